@@ -1,0 +1,127 @@
+#include "app/hunt_sim_main.h"
+
+#include "app/scenario_runner.h"
+#include "platform/engine/load_error.h"
+#include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
+#include "platform/store/store.h"
+
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+int usage(const std::string& problem) {
+  std::cerr << "hunt-sim: " << problem << "\n"
+            << "usage: hunt-sim [--store PATH] [--platform desktop|android] [--dt SECONDS] "
+               "[--seed N] [--screen WxH] [--assets DIR] SCRIPT\n";
+  return 2;
+}
+
+template <class T>
+bool parseWhole(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+int huntSimMain(int argc, char** argv, const std::function<void()>& registerComponents) {
+  engine::WorldSettings settings;
+  std::string storePath;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) return {};
+      return argv[++i];
+    };
+    if (arg == "--store") {
+      storePath = value();
+      if (storePath.empty()) return usage("--store needs a path");
+    } else if (arg == "--platform") {
+      const std::string p = value();
+      if (p == "desktop") {
+        settings.platform = engine::Platform::Desktop;
+      } else if (p == "android") {
+        settings.platform = engine::Platform::Android;
+      } else {
+        return usage("--platform is desktop or android");
+      }
+    } else if (arg == "--dt") {
+      float dt = 0;
+      if (!parseWhole(value(), dt) || !(dt > 0.0f) || dt > 1.0f) {
+        return usage("--dt needs seconds per frame in (0, 1]");
+      }
+      settings.fixedDeltaTime = dt;
+    } else if (arg == "--seed") {
+      uint64_t seed = 0;
+      if (!parseWhole(value(), seed)) return usage("--seed needs a whole number");
+      settings.seed = seed;
+    } else if (arg == "--screen") {
+      const std::string s = value();
+      const size_t x = s.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !parseWhole(s.substr(0, x), w) ||
+          !parseWhole(s.substr(x + 1), h) || w <= 0 || h <= 0) {
+        return usage("--screen needs WIDTHxHEIGHT");
+      }
+      settings.screenSize = {static_cast<float>(w), static_cast<float>(h)};
+    } else if (arg == "--assets") {
+      const std::string dir = value();
+      if (dir.empty()) return usage("--assets needs a folder");
+      settings.assetRoot = dir;
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      return usage("unknown option " + arg);
+    } else if (script.empty()) {
+      script = arg;
+    } else {
+      return usage("one script only");
+    }
+  }
+  if (script.empty()) return usage("no script");
+
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (script != "-") {
+    file.open(script);
+    if (!file) return usage("cannot read " + script);
+    in = &file;
+  }
+
+  std::unique_ptr<store::Store> store;
+  try {
+    if (storePath.empty()) {
+      store = std::make_unique<store::MemoryStore>();
+    } else {
+      std::string notice;
+      store = store::SqliteStore::open(storePath, &notice);
+      if (!notice.empty()) std::cerr << "hunt-sim: " << notice << std::endl;
+    }
+  } catch (const store::StoreError& e) {
+    std::cerr << "hunt-sim: " << e.what() << std::endl;
+    return 2;
+  }
+
+  registerComponents();
+  engine::World world(settings, *store);
+  input::ScriptedInput input;
+  world.setInputBackend(&input);
+  try {
+    world.loadBuildList();
+  } catch (const engine::FileError& e) {
+    std::cerr << "hunt-sim: " << e.what() << std::endl;
+    return 2;
+  }
+  ScenarioRunner runner(world, input, std::cout, std::cerr);
+  const int status = runner.run(*in);
+  store->flush();
+  return status;
+}
+
+}  // namespace app

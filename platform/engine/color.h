@@ -1,0 +1,11 @@
+// An RGBA colour, components in [0, 1].
+#pragma once
+
+namespace engine {
+
+struct Color {
+  float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+  bool operator==(const Color&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,317 @@
+#include "platform/engine/scene_loader.h"
+
+#include "platform/engine/component_type.h"
+#include "platform/engine/load_error.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw FileError(file.string() + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+YAML::Node parseYaml(const std::string& text, const std::string& file) {
+  try {
+    return YAML::Load(text);
+  } catch (const YAML::ParserException& e) {
+    throw FileError(LoadError(e.mark, e.msg).describe(file));
+  }
+}
+
+void requireMap(const YAML::Node& n, const std::string& what) {
+  if (!n.IsMap()) throw LoadError(n.Mark(), what + " must be a map, found " + describeNode(n));
+}
+
+void requireOnlyKeys(const YAML::Node& n, std::initializer_list<std::string_view> keys,
+                     const std::string& what) {
+  for (const auto& kv : n) {
+    const std::string key = kv.first.Scalar();
+    bool known = false;
+    for (auto k : keys) known = known || key == k;
+    if (!known) throw LoadError(kv.first.Mark(), "unknown key \"" + key + "\" in " + what);
+  }
+}
+
+// Objects of one tree by path: "/A/B" or "A/B" from the roots; for a template "/" is its root.
+class TreeResolver : public ReferenceResolver {
+ public:
+  TreeResolver(const std::vector<std::shared_ptr<GameObject>>& roots, bool templateRoot)
+      : m_roots(roots), m_templateRoot(templateRoot) {}
+  GameObject* find(std::string_view path) const override {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (m_templateRoot) {
+      if (m_roots.empty()) return nullptr;
+      Transform* t = m_roots.front()->transform().find(path);
+      return t ? &t->gameObject() : nullptr;
+    }
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& root : m_roots) {
+      if (root->name() != first) continue;
+      if (slash == std::string_view::npos) return root.get();
+      if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+  }
+
+ private:
+  const std::vector<std::shared_ptr<GameObject>>& m_roots;
+  bool m_templateRoot;
+};
+
+}  // namespace
+
+// Builds the objects of one file; the references of the file are resolved at the end.
+class SceneBuilder {
+ public:
+  SceneBuilder(const Assets& assets, const ComponentRegistry& registry, TemplateCache& templates,
+               std::string file, int depth)
+      : m_assets(assets),
+        m_registry(registry),
+        m_templates(templates),
+        m_file(std::move(file)),
+        m_depth(depth) {}
+
+  std::shared_ptr<GameObject> buildObject(const YAML::Node& n) {
+    requireMap(n, "an object");
+    std::shared_ptr<GameObject> object;
+    if (const YAML::Node prefab = n["prefab"]) {
+      requireOnlyKeys(n,
+                      {"prefab", "name", "tag", "active", "position", "rotation", "scale",
+                       "components", "children"},
+                      "a template instance");
+      object = buildTemplate(prefab);
+    } else {
+      requireOnlyKeys(
+          n, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"},
+          "an object");
+      if (!n["name"]) throw LoadError(n.Mark(), "an object needs a name");
+      object = std::make_shared<GameObject>();
+    }
+    ParseContext ctx = context();
+    if (const YAML::Node v = n["name"]) {
+      std::string name;
+      FieldCodec<std::string>::parse(v, name, ctx);
+      if (name.empty() || name.find('/') != std::string::npos) {
+        throw LoadError(v.Mark(), "an object name must be non-empty and without '/'");
+      }
+      object->setName(name);
+    }
+    if (const YAML::Node v = n["tag"]) {
+      std::string tag;
+      FieldCodec<std::string>::parse(v, tag, ctx);
+      object->setTag(tag);
+    }
+    if (const YAML::Node v = n["active"]) object->m_activeSelf = parseBool(v);
+    Transform& t = object->transform();
+    if (const YAML::Node v = n["position"]) {
+      Vec3 p;
+      FieldCodec<Vec3>::parse(v, p, ctx);
+      t.setLocalPosition(p);
+    }
+    if (const YAML::Node v = n["rotation"]) {
+      Vec3 e;
+      FieldCodec<Vec3>::parse(v, e, ctx);
+      t.setLocalEulerAngles(e);
+    }
+    if (const YAML::Node v = n["scale"]) {
+      Vec3 s;
+      FieldCodec<Vec3>::parse(v, s, ctx);
+      t.setLocalScale(s);
+    }
+    if (const YAML::Node list = n["components"]) {
+      if (!list.IsSequence()) throw LoadError(list.Mark(), "components must be a list");
+      for (const auto& c : list) buildComponent(*object, c);
+    }
+    if (const YAML::Node list = n["children"]) {
+      if (!list.IsSequence()) throw LoadError(list.Mark(), "children must be a list");
+      for (const auto& c : list) {
+        auto child = buildObject(c);
+        child->m_parent = object.get();
+        object->m_children.push_back(std::move(child));
+      }
+    }
+    return object;
+  }
+
+  void resolve(const std::vector<std::shared_ptr<GameObject>>& roots, bool templateRoot) {
+    TreeResolver resolver(roots, templateRoot);
+    for (auto& fixup : m_fixups) fixup(resolver);
+    m_fixups.clear();
+  }
+
+  const std::string& file() const { return m_file; }
+
+ private:
+  ParseContext context(std::string fieldName = {}) {
+    ParseContext ctx;
+    ctx.assets = &m_assets;
+    ctx.fieldName = std::move(fieldName);
+    ctx.fixups = &m_fixups;
+    return ctx;
+  }
+
+  void buildComponent(GameObject& object, const YAML::Node& n) {
+    requireMap(n, "a component");
+    const YAML::Node typeNode = n["type"];
+    if (!typeNode) throw LoadError(n.Mark(), "a component needs a type");
+    const std::string typeName = scalarOf(typeNode, "a component class name");
+    const ComponentType* type = m_registry.find(typeName);
+    if (!type) throw LoadError(typeNode.Mark(), "unknown component \"" + typeName + "\"");
+    if (!type->creatable()) {
+      throw LoadError(typeNode.Mark(), "component \"" + typeName + "\" cannot be placed itself");
+    }
+    std::shared_ptr<Component> c = type->create();
+    c->m_object = &object;
+    for (const auto& kv : n) {
+      const std::string key = kv.first.Scalar();
+      if (key == "type") continue;
+      if (key == "enabled") {
+        c->m_enabled = parseBool(kv.second);
+        continue;
+      }
+      const FieldInfo* f = type->field(key);
+      if (!f) {
+        throw LoadError(kv.first.Mark(), typeName + " has no field \"" + key + "\"");
+      }
+      ParseContext ctx = context(key);
+      f->parse(*c, kv.second, ctx);
+    }
+    object.m_components.push_back(std::move(c));
+  }
+
+  std::shared_ptr<GameObject> buildTemplate(const YAML::Node& prefabNode) {
+    const std::string path = scalarOf(prefabNode, "a template path");
+    if (std::string problem = m_assets.problem(path); !problem.empty()) {
+      throw LoadError(prefabNode.Mark(), problem);
+    }
+    if (m_depth >= kMaxTemplateDepth) {
+      throw LoadError(prefabNode.Mark(), "templates nested too deep (a template includes itself?)");
+    }
+    return buildTemplateFile(m_assets, m_registry, m_templates, path, m_depth + 1);
+  }
+
+ public:
+  static std::shared_ptr<GameObject> buildTemplateFile(const Assets& assets,
+                                                       const ComponentRegistry& registry,
+                                                       TemplateCache& templates,
+                                                       const std::string& path, int depth) {
+    const YAML::Node& root = templates.get(path);
+    const std::string file = assets.resolve(path)->string();
+    SceneBuilder b(assets, registry, templates, file, depth);
+    try {
+      std::vector<std::shared_ptr<GameObject>> roots{b.buildObject(root)};
+      b.resolve(roots, true);
+      return roots.front();
+    } catch (const LoadError& e) {
+      throw FileError(e.describe(file));
+    } catch (const YAML::Exception& e) {
+      throw FileError(LoadError(e.mark, e.msg).describe(file));
+    }
+  }
+
+ private:
+  const Assets& m_assets;
+  const ComponentRegistry& m_registry;
+  TemplateCache& m_templates;
+  std::string m_file;
+  int m_depth;
+  std::vector<ParseContext::Fixup> m_fixups;
+};
+
+const YAML::Node& TemplateCache::get(const std::string& assetPath) {
+  auto it = m_nodes.find(assetPath);
+  if (it != m_nodes.end()) return it->second;
+  auto file = m_assets.resolve(assetPath);
+  if (!file) throw FileError("malformed template path \"" + assetPath + "\"");
+  YAML::Node doc = parseYaml(readFile(*file), file->string());
+  try {
+    requireMap(doc, "a template file");
+    requireOnlyKeys(doc, {"object"}, "a template file");
+    if (!doc["object"]) throw LoadError(doc.Mark(), "a template file needs an object");
+  } catch (const LoadError& e) {
+    throw FileError(e.describe(file->string()));
+  }
+  return m_nodes.emplace(assetPath, doc["object"]).first->second;
+}
+
+bool isValidSceneName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<SceneDocument> SceneLoader::loadScene(const std::string& sceneName) {
+  if (!isValidSceneName(sceneName)) throw FileError("bad scene name \"" + sceneName + "\"");
+  const std::string assetPath = "scenes/" + sceneName + ".yaml";
+  auto file = m_assets.resolve(assetPath);
+  if (!m_assets.exists(assetPath)) {
+    throw FileError("no scene \"" + sceneName + "\": " + file->string() + " not found");
+  }
+  return parseScene(readFile(*file), file->string(), sceneName);
+}
+
+std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
+                                                       const std::string& file,
+                                                       const std::string& sceneName) {
+  YAML::Node doc = parseYaml(text, file);
+  auto scene = std::make_unique<SceneDocument>();
+  scene->name = sceneName;
+  scene->file = file;
+  SceneBuilder b(m_assets, m_registry, m_templates, file, 0);
+  try {
+    requireMap(doc, "a scene file");
+    requireOnlyKeys(doc, {"settings", "objects"}, "a scene file");
+    if (const YAML::Node settings = doc["settings"]) {
+      requireMap(settings, "settings");
+      requireOnlyKeys(settings, {"fog", "ambient"}, "settings");
+      ParseContext ctx;
+      if (const YAML::Node fog = settings["fog"]) {
+        requireMap(fog, "fog");
+        requireOnlyKeys(fog, {"enabled", "color", "density"}, "fog");
+        FogSettings f;
+        if (fog["enabled"]) f.enabled = parseBool(fog["enabled"]);
+        if (fog["color"]) FieldCodec<Color>::parse(fog["color"], f.color, ctx);
+        if (fog["density"]) f.density = parseFloat(fog["density"]);
+        scene->fog = f;
+      }
+      if (const YAML::Node ambient = settings["ambient"]) {
+        Color c;
+        FieldCodec<Color>::parse(ambient, c, ctx);
+        scene->ambient = c;
+      }
+    }
+    if (const YAML::Node objects = doc["objects"]) {
+      if (!objects.IsSequence()) throw LoadError(objects.Mark(), "objects must be a list");
+      for (const auto& o : objects) scene->roots.push_back(b.buildObject(o));
+    }
+    b.resolve(scene->roots, false);
+  } catch (const LoadError& e) {
+    throw FileError(e.describe(file));
+  } catch (const YAML::Exception& e) {
+    throw FileError(LoadError(e.mark, e.msg).describe(file));
+  }
+  return scene;
+}
+
+std::shared_ptr<GameObject> SceneLoader::instantiate(const std::string& prefabPath) {
+  if (std::string problem = m_assets.problem(prefabPath); !problem.empty()) {
+    throw FileError(problem);
+  }
+  return SceneBuilder::buildTemplateFile(m_assets, m_registry, m_templates, prefabPath, 0);
+}
+
+}  // namespace engine

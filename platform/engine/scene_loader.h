@@ -1,0 +1,85 @@
+// Reads scene and template files into object trees, validating them whole before anything of
+// them reaches the running scene.
+//
+// A scene file (assets/scenes/NAME.yaml):
+//   settings:                      # optional
+//     fog: {enabled: true, color: "#9fb4c8", density: 0.004}
+//     ambient: "#5a6270"
+//   objects:
+//     - name: Player               # every key but name is optional
+//       tag: Player
+//       active: true
+//       position: [0, 12, -40]
+//       rotation: [0, 90, 0]       # Euler degrees: roll about Z, then pitch about X, then yaw
+//       scale: [1, 1, 1]
+//       components:
+//         - type: GUI_Controller   # a class of the component registry
+//           enabled: true          # optional
+//           PauseMenu: /Canvas/PauseMenu    # object references are paths in the same file
+//           btnaudio: sounds/click.wav       # asset references are asset paths
+//       children: [...]
+//     - prefab: prefabs/rock.yaml  # an instance of a template, with overrides of name, tag,
+//       name: rock2                # activation, transform, and extra components and children
+//       position: [10, 0, 4]
+// A template file (assets/prefabs/NAME.yaml) holds one object under `object:`; the paths in it
+// start at that object ("/" is the template's root).
+#pragma once
+
+#include "platform/engine/application.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/game_object.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include <yaml-cpp/yaml.h>
+
+namespace engine {
+
+class ComponentRegistry;
+
+// A scene read and checked, not yet live.
+class SceneDocument {
+ public:
+  std::string name;
+  std::string file;  // for messages
+  std::vector<std::shared_ptr<GameObject>> roots;
+  std::optional<FogSettings> fog;
+  std::optional<Color> ambient;
+};
+
+// Parsed template files, read once each.
+class TemplateCache {
+ public:
+  explicit TemplateCache(const Assets& assets) : m_assets(assets) {}
+  // The template's `object:` node; throws FileError for a missing or unreadable file.
+  const YAML::Node& get(const std::string& assetPath);
+
+ private:
+  const Assets& m_assets;
+  std::map<std::string, YAML::Node> m_nodes;
+};
+
+class SceneLoader {
+ public:
+  SceneLoader(const Assets& assets, const ComponentRegistry& registry, TemplateCache& templates)
+      : m_assets(assets), m_registry(registry), m_templates(templates) {}
+
+  // Scene names are letters, digits and underscores; throws FileError ("file:line:col: ...").
+  std::unique_ptr<SceneDocument> loadScene(const std::string& sceneName);
+  std::unique_ptr<SceneDocument> parseScene(const std::string& text, const std::string& file,
+                                            const std::string& sceneName);
+  // One fresh object tree from a template; throws FileError.
+  std::shared_ptr<GameObject> instantiate(const std::string& prefabPath);
+
+ private:
+  const Assets& m_assets;
+  const ComponentRegistry& m_registry;
+  TemplateCache& m_templates;
+};
+
+bool isValidSceneName(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+// Internal to the physics library: GLM <-> Bullet conversions.
+
+#include <LinearMath/btQuaternion.h>
+#include <LinearMath/btVector3.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace physics {
+
+inline btVector3 toBt(glm::vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline btQuaternion toBt(const glm::quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+  return {q.w(), q.x(), q.y(), q.z()};
+}
+
+}  // namespace physics

@@ -1,0 +1,28 @@
+// A picture placed on the screen in pixels that the pointer can enter, leave and press; the
+// world sends those hooks to every component of its object (the classic menus' picture
+// buttons, the level's fire and zoom pictures).
+#pragma once
+
+#include "platform/engine/component_type.h"
+#include "platform/ui/gui_codecs.h"
+
+namespace ui {
+
+class ScreenPicture : public engine::ComponentOf<ScreenPicture>, public engine::PointerTarget {
+ public:
+  static void describe(engine::Binding<ScreenPicture>& b) {
+    b.name("ScreenPicture")
+        .field("pixelInset", &ScreenPicture::pixelInset)
+        .field("texture", &ScreenPicture::texture)
+        .field("color", &ScreenPicture::color);
+  }
+  bool containsScreenPoint(engine::Vec2 point) const override;
+  // Whether `point` is over the picture, as the pointer hooks test it.
+  bool hitTest(engine::Vec2 point) const { return containsScreenPoint(point); }
+
+  gui::Rect pixelInset{0.0f, 0.0f, 64.0f, 64.0f};
+  gui::Texture texture;
+  engine::Color color;
+};
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#include "tests/engine/fixture_components.h"
+
+#include "platform/engine/world.h"
+#include "platform/gui/context.h"
+#include "platform/ui/canvas.h"
+
+namespace fixtures {
+
+int32_t Probe::shared = 0;
+std::string Probe::motto = "hunt";
+
+std::vector<std::string>& events() {
+  static std::vector<std::string> e;
+  return e;
+}
+
+void Probe::describe(engine::Binding<Probe>& b) {
+  b.name("Probe")
+      .field("count", &Probe::count)
+      .field("speed", &Probe::speed)
+      .field("flag", &Probe::flag)
+      .field("label", &Probe::label)
+      .field("offset", &Probe::offset)
+      .field("tint", &Probe::tint)
+      .field("target", &Probe::target)
+      .field("partner", &Probe::partner)
+      .field("numbers", &Probe::numbers)
+      .field("points", &Probe::points)
+      .field("sound", &Probe::sound)
+      .field("style", &Probe::style)
+      .field("recordFrames", &Probe::recordFrames)
+      .field("labelInGui", &Probe::labelInGui)
+      .staticField("shared", &Probe::shared)
+      .staticField("motto", &Probe::motto)
+      .op("Ping", &Probe::Ping)
+      .op("SetCount", &Probe::SetCount)
+      .op("SetSpeed", &Probe::SetSpeed)
+      .op("SetLabel", &Probe::SetLabel)
+      .op("SetTarget", &Probe::SetTarget);
+}
+
+void Probe::record(const std::string& hook) {
+  events().push_back(name() + ":" + hook);
+}
+
+void Probe::onUpdate() {
+  if (recordFrames) record("update");
+}
+
+void Probe::onGUI() {
+  if (recordFrames) record("gui");
+  if (labelInGui) world()->gui().label({10, 20, 200, 30}, label, style);
+}
+
+engine::Routine Waiter::wait() {
+  ++steps;
+  co_await engine::WaitForSeconds{seconds};
+  ++steps;
+  world()->store().setInt(key, static_cast<int32_t>(world()->frameCount()));
+  world()->log().write("waited");
+}
+
+void registerFixtureComponents() {
+  ui::registerUiComponents();
+  auto& r = engine::ComponentRegistry::global();
+  r.add<Probe>();
+  r.add<Waiter>();
+  r.add<StoreWriter>();
+}
+
+}  // namespace fixtures
