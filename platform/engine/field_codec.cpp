@@ -111,19 +111,24 @@ std::string FieldCodec<Color>::format(const Color& v) {
          formatFloat(v.a) + ")";
 }
 
-void FieldCodec<Ref<GameObject>>::parse(const YAML::Node& n, Ref<GameObject>& v,
-                                        ParseContext& ctx) {
-  v = nullptr;
+void deferObjectReference(const YAML::Node& n, ParseContext& ctx,
+                          std::function<void(GameObject&, const YAML::Mark&)> assign) {
   if (n.IsNull()) return;
   const std::string path = scalarOf(n, "an object path");
   if (path.empty()) return;
   if (!ctx.fixups) throw LoadError(n.Mark(), "object references cannot be set here");
   const YAML::Mark mark = n.Mark();
-  ctx.fixups->push_back([&v, path, mark](const ReferenceResolver& r) {
+  ctx.fixups->push_back([assign = std::move(assign), path, mark](const ReferenceResolver& r) {
     GameObject* o = r.find(path);
     if (!o) throw LoadError(mark, "no object at \"" + path + "\"");
-    v = o->ref();
+    assign(*o, mark);
   });
+}
+
+void FieldCodec<Ref<GameObject>>::parse(const YAML::Node& n, Ref<GameObject>& v,
+                                        ParseContext& ctx) {
+  v = nullptr;
+  deferObjectReference(n, ctx, [&v](GameObject& o, const YAML::Mark&) { v = o.ref(); });
 }
 
 std::string FieldCodec<Ref<GameObject>>::format(const Ref<GameObject>& v) {

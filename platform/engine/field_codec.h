@@ -108,6 +108,11 @@ struct FieldCodec<Color> {
   static std::string format(const Color& v);
 };
 
+// Reads an object path ("" or ~ for none) and, once every object of the file exists, hands the
+// object to `assign`; a path that names nothing is an error at the path's place.
+void deferObjectReference(const YAML::Node& n, ParseContext& ctx,
+                          std::function<void(GameObject&, const YAML::Mark&)> assign);
+
 // An object (or transform) of the same file, by path; `~` or "" for none.
 template <>
 struct FieldCodec<Ref<GameObject>> {
@@ -123,17 +128,10 @@ struct FieldCodec<Ref<T>> {
   // Not the class name: a class may refer to its own kind while its table is being built.
   static std::string typeName() { return "component reference"; }
   static void parse(const YAML::Node& n, Ref<T>& v, ParseContext& ctx) {
-    Ref<GameObject> object;
-    FieldCodec<Ref<GameObject>>::parse(n, object, ctx);
-    if (n.IsNull() || n.as<std::string>().empty()) return;
-    const std::string path = n.as<std::string>();
-    const YAML::Mark mark = n.Mark();
-    ctx.fixups->push_back([&v, path, mark](const ReferenceResolver& r) {
-      GameObject* o = r.find(path);
-      T* c = o ? o->getComponent<T>() : nullptr;
-      if (!c) {
-        throw LoadError(mark, "object \"" + path + "\" has no " + T::staticType().name());
-      }
+    v = nullptr;
+    deferObjectReference(n, ctx, [&v](GameObject& o, const YAML::Mark& mark) {
+      T* c = o.getComponent<T>();
+      if (!c) throw LoadError(mark, "object \"" + o.path() + "\" has no " + T::staticType().name());
       v = Ref<T>(std::static_pointer_cast<T>(c->shared_from_this()));
     });
   }

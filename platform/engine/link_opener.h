@@ -1,0 +1,12 @@
+// Hands a web link to the desktop's browser: runs `xdg-open URL` directly (no shell, so
+// nothing in the link can become a command), without waiting for it.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// False when the link is not an http(s) link or xdg-open could not be started.
+bool openWithSystemBrowser(const std::string& url);
+
+}  // namespace engine
