@@ -31,7 +31,8 @@ bool parseWhole(const std::string& s, T& out) {
 
 }  // namespace
 
-int huntSimMain(int argc, char** argv, const std::function<void()>& registerComponents) {
+int huntSimMain(int argc, char** argv, const std::function<void()>& registerComponents,
+                const std::function<void(ScenarioRunner&, engine::World&)>& addCommands) {
   engine::WorldSettings settings;
   std::string storePath;
   std::string script;
@@ -119,6 +120,7 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
     return 2;
   }
   ScenarioRunner runner(world, input, std::cout, std::cerr);
+  if (addCommands) addCommands(runner, world);
   const int status = runner.run(*in);
   store->flush();
   return status;

@@ -4,11 +4,15 @@
 // Without --store the run uses a fresh store in memory.
 #pragma once
 
+#include "app/scenario_runner.h"
+
 #include <functional>
 
 namespace app {
 
-// `registerComponents` adds the component classes the scenes may name.
-int huntSimMain(int argc, char** argv, const std::function<void()>& registerComponents);
+// `registerComponents` adds the component classes the scenes may name; `addCommands`, when
+// given, adds the commands of later layers ("hit", "ads") to the runner.
+int huntSimMain(int argc, char** argv, const std::function<void()>& registerComponents,
+                const std::function<void(ScenarioRunner&, engine::World&)>& addCommands = {});
 
 }  // namespace app

@@ -461,10 +461,11 @@ void World::step() {
   runStarts();
   runUpdates();
   m_scheduler.resumeDue();
-  for (auto& s : m_systems) s->step(m_deltaTime);
+  // By index: a step may add a system (the first sound of a scene started by a collision).
+  for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->step(m_deltaTime);
   destroyScheduled();
   runGuiPass();
-  for (auto& s : m_systems) s->render();
+  for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->render();
 }
 
 }  // namespace engine

@@ -1,0 +1,54 @@
+// What the renderer draws for one part of an animated rig: a shape in the part object's own
+// space, so it follows the object's transform (the pose the Animation writes) and its scale.
+#pragma once
+
+#include "platform/animation/rig.h"
+#include "platform/engine/color.h"
+#include "platform/engine/component_type.h"
+
+#include <optional>
+#include <string_view>
+
+namespace anim {
+
+// "box", "ellipsoid", "cylinder", "cone", "none", as model files write them.
+const char* shapeKindName(ShapeKind kind);
+std::optional<ShapeKind> shapeKindFromName(std::string_view name);
+
+}  // namespace anim
+
+namespace engine {
+
+template <>
+struct FieldCodec<anim::ShapeKind> {
+  static std::string typeName() { return "shape (box, ellipsoid, cylinder, cone, none)"; }
+  static void parse(const YAML::Node& n, anim::ShapeKind& v, ParseContext& ctx);
+  static std::string format(const anim::ShapeKind& v) { return anim::shapeKindName(v); }
+};
+
+}  // namespace engine
+
+namespace anim {
+
+class ModelPart : public engine::ComponentOf<ModelPart> {
+ public:
+  static void describe(engine::Binding<ModelPart>& b) {
+    b.name("ModelPart")
+        .field("shape", &ModelPart::shape)
+        .field("size", &ModelPart::size)
+        .field("offset", &ModelPart::offset)
+        .field("color", &ModelPart::color);
+  }
+
+  // Copies a rig part's shape.
+  void setShape(const Shape& source);
+
+  ShapeKind shape = ShapeKind::None;
+  // Full extents in metres along the part's X, Y, Z; cylinders and cones stand along Y.
+  engine::Vec3 size{1.0f};
+  // Shape centre from the part's origin (its pivot).
+  engine::Vec3 offset{0.0f};
+  engine::Color color;
+};
+
+}  // namespace anim

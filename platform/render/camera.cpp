@@ -1,0 +1,23 @@
+#include "platform/render/camera.h"
+
+#include "platform/engine/world.h"
+
+namespace render {
+
+Camera* Camera::main(const engine::World& world) {
+  Camera* first = nullptr;
+  for (engine::GameObject* o : world.objectsInSceneOrder()) {
+    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+    Camera* c = o->getComponent<Camera>();
+    if (!c || !c->enabled()) continue;
+    if (o->compareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+void registerRenderComponents() {
+  engine::ComponentRegistry::global().add<Camera>();
+}
+
+}  // namespace render
