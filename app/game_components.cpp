@@ -2,6 +2,7 @@
 
 #include "platform/animation/components/animation.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/components/physics_components.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 
@@ -12,6 +13,7 @@ void registerGameComponents() {
   anim::registerAnimationComponents();
   audio::registerAudioComponents();
   render::registerRenderComponents();
+  physics::registerPhysicsComponents();
 }
 
 }  // namespace app
