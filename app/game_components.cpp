@@ -1,5 +1,6 @@
 #include "app/game_components.h"
 
+#include "level/level_components.h"
 #include "platform/animation/components/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/components/physics_components.h"
@@ -14,6 +15,7 @@ void registerGameComponents() {
   audio::registerAudioComponents();
   render::registerRenderComponents();
   physics::registerPhysicsComponents();
+  level::registerMissionComponents();
 }
 
 }  // namespace app

@@ -32,14 +32,18 @@ void Scheduler::start(Component& owner, Routine routine) {
   if (!h) return;
   h.promise().scheduler = this;
   // Listed before its first step so that the step itself may stop it.
-  m_routines.push_back({owner.weakSelf(), &owner, h});
-  if (!step(h)) eraseEntry(h);
+  const long long id = m_nextRoutineId++;
+  m_routines.push_back({owner.weakSelf(), &owner, h, id});
+  m_live.insert(id);
+  if (!step(h)) {
+    m_live.erase(id);
+    std::erase_if(m_routines, [id](const RoutineEntry& r) { return r.id == id; });
+  }
 }
 
 void Scheduler::invoke(Component& owner, std::function<void()> action, float delaySeconds) {
   m_invokes.push_back({owner.weakSelf(), &owner, std::move(action),
-                       m_time + static_cast<double>(std::max(0.0f, delaySeconds)),
-                       m_nextInvokeId++});
+                       m_time + static_cast<double>(std::max(0.0f, delaySeconds))});
 }
 
 bool Scheduler::isDue(const Routine::Handle& h) const {
@@ -59,14 +63,9 @@ bool Scheduler::step(Routine::Handle h) {
   }
   if (!h.done()) return true;
   std::exception_ptr error = h.promise().error;
-  eraseEntry(h);
   h.destroy();
   if (error) std::rethrow_exception(error);
   return false;
-}
-
-void Scheduler::eraseEntry(Routine::Handle h) {
-  std::erase_if(m_routines, [h](const RoutineEntry& r) { return r.handle == h; });
 }
 
 bool Scheduler::markIfRunning(Routine::Handle h) {
@@ -81,48 +80,68 @@ bool Scheduler::markIfRunning(Routine::Handle h) {
 
 void Scheduler::resumeDue() {
   // Only what was waiting when the pass began; routines started by a resumed step wait for the
-  // next pass. Entries may be removed by the steps themselves (a component destroyed), so each
-  // is looked up again by its handle.
-  std::vector<Routine::Handle> due;
+  // next pass. A step may stop other routines, so each is checked against the live ids before
+  // it runs, and the list is compacted once at the end: thousands of waits ending in one frame
+  // (a long pause) cost linear time.
+  struct Due {
+    long long id;
+    Routine::Handle handle;
+  };
+  std::vector<Due> due;
   for (const auto& r : m_routines) {
-    if (!r.owner.expired() && isDue(r.handle)) due.push_back(r.handle);
+    if (!r.owner.expired() && isDue(r.handle)) due.push_back({r.id, r.handle});
   }
-  for (Routine::Handle h : due) {
-    auto it = std::find_if(m_routines.begin(), m_routines.end(),
-                           [h](const RoutineEntry& r) { return r.handle == h; });
-    if (it == m_routines.end() || it->owner.expired()) continue;
-    step(h);
+  for (const Due& d : due) {
+    if (!m_live.count(d.id)) continue;
+    bool alive = false;
+    try {
+      alive = step(d.handle);
+    } catch (...) {
+      m_live.erase(d.id);
+      compact();
+      throw;
+    }
+    if (!alive) m_live.erase(d.id);
   }
+  compact();
+
+  // Due invocations leave the list before any runs; one may cancel another's in this pass.
+  auto firstDue = std::stable_partition(m_invokes.begin(), m_invokes.end(), [this](const auto& i) {
+    return m_time + kTimeSlack < i.dueAt;
+  });
+  std::vector<InvokeEntry> dueInvokes(std::make_move_iterator(firstDue),
+                                      std::make_move_iterator(m_invokes.end()));
+  m_invokes.erase(firstDue, m_invokes.end());
+  m_invokePass = true;
+  m_cancelledInPass.clear();
+  for (auto& i : dueInvokes) {
+    auto owner = i.owner.lock();
+    if (owner && !m_cancelledInPass.count(i.ownerKey)) i.action();
+  }
+  m_invokePass = false;
+}
+
+void Scheduler::compact() {
   std::erase_if(m_routines, [this](const RoutineEntry& r) {
+    if (!m_live.count(r.id)) return true;  // finished or stopped: its frame is gone already
     if (!r.owner.expired()) return false;
+    m_live.erase(r.id);
     if (!markIfRunning(r.handle)) r.handle.destroy();
     return true;
   });
-
-  std::vector<long long> dueInvokes;
-  for (const auto& i : m_invokes) {
-    if (m_time + kTimeSlack >= i.dueAt) dueInvokes.push_back(i.id);
-  }
-  for (long long id : dueInvokes) {
-    auto it = std::find_if(m_invokes.begin(), m_invokes.end(),
-                           [id](const InvokeEntry& i) { return i.id == id; });
-    if (it == m_invokes.end()) continue;
-    auto owner = it->owner.lock();
-    std::function<void()> action = std::move(it->action);
-    m_invokes.erase(it);
-    if (owner) action();
-  }
 }
 
 void Scheduler::stopRoutines(const Component& owner) {
   std::erase_if(m_routines, [this, &owner](const RoutineEntry& r) {
-    if (r.ownerKey != &owner) return false;
+    if (r.ownerKey != &owner || !m_live.count(r.id)) return false;
+    m_live.erase(r.id);
     if (!markIfRunning(r.handle)) r.handle.destroy();
     return true;
   });
 }
 
 void Scheduler::cancelInvokes(const Component& owner) {
+  if (m_invokePass) m_cancelledInPass.insert(&owner);
   std::erase_if(m_invokes, [&owner](const InvokeEntry& i) { return i.ownerKey == &owner; });
 }
 
@@ -133,8 +152,9 @@ void Scheduler::cancelAll(const Component& owner) {
 
 void Scheduler::clear() {
   for (auto& r : m_routines) {
-    if (!markIfRunning(r.handle)) r.handle.destroy();
+    if (m_live.count(r.id) && !markIfRunning(r.handle)) r.handle.destroy();
   }
+  m_live.clear();
   m_routines.clear();
   m_invokes.clear();
 }

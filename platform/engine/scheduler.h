@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -45,18 +46,19 @@ class Scheduler {
     std::weak_ptr<Component> owner;
     const Component* ownerKey;
     Routine::Handle handle;
+    long long id;
   };
   struct InvokeEntry {
     std::weak_ptr<Component> owner;
     const Component* ownerKey;
     std::function<void()> action;
     double dueAt;
-    long long id;
   };
   bool isDue(const Routine::Handle& h) const;
   // Resumes one step; returns false when the routine has finished (and rethrows its error).
   bool step(Routine::Handle h);
-  void eraseEntry(Routine::Handle h);
+  // Drops the entries of finished, stopped and orphaned routines.
+  void compact();
   // A routine stopped from inside its own step is destroyed once the step returns.
   bool markIfRunning(Routine::Handle h);
 
@@ -70,7 +72,10 @@ class Scheduler {
   std::vector<InvokeEntry> m_invokes;
   double m_time = 0.0;
   long long m_frame = 0;
-  long long m_nextInvokeId = 0;
+  long long m_nextRoutineId = 0;
+  std::unordered_set<long long> m_live;  // ids of routines whose frames still exist
+  bool m_invokePass = false;
+  std::unordered_set<const Component*> m_cancelledInPass;
 };
 
 }  // namespace engine

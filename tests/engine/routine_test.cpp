@@ -129,3 +129,37 @@ TEST(Routine, CanStopItselfAndNextFrameResumesOneFrameLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two routines due in the same pass: the first stops the second's component routines, so the
+// second must not run (and its frame must not be touched after it is destroyed).
+class Pair : public engine::ComponentOf<Pair> {
+ public:
+  static void describe(engine::Binding<Pair>& b) { b.name("Pair"); }
+  engine::Routine first(Pair* other) {
+    co_await engine::WaitForSeconds{0.5f};
+    other->stopAllRoutines();
+    ++ran;
+  }
+  engine::Routine second() {
+    co_await engine::WaitForSeconds{0.5f};
+    ++ran;
+  }
+  int ran = 0;
+};
+
+TEST(Routine, ARoutineStoppedByAnotherInTheSamePassDoesNotRun) {
+  TestWorld t;
+  auto* a = t.world->createObject("A").addComponent<Pair>();
+  auto* b = t.world->createObject("B").addComponent<Pair>();
+  a->startRoutine(a->first(b));
+  b->startRoutine(b->second());
+  for (int i = 0; i < 500; ++i) b->startRoutine(b->second());
+  t.frames(30);
+  EXPECT_EQ(a->ran, 1);
+  EXPECT_EQ(b->ran, 0);
+  EXPECT_EQ(t.world->scheduler().routineCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// What a finished mission is worth: the cash each kill and each second left pays, and the level
+// flags whose win opens the animal's next level, one table each.
+#pragma once
+
+#include "platform/engine/debug_log.h"
+#include "platform/store/store.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace level {
+
+enum class Outcome { Success, Failure };
+
+// The kills of one mission, as the kill counter keeps them.
+struct KillCounts {
+  int32_t headShots = 0;  // stags killed by a head shot
+  int32_t bodyShots = 0;  // stags killed by a body shot
+  int32_t others = 0;     // every other animal
+};
+
+// The lines of the outcome display, in cash units.
+struct Earned {
+  int32_t headBonus = 0;   // head-shot kills
+  int32_t otherBonus = 0;  // body-shot and other kills
+  int32_t timeBonus = 0;   // seconds left
+  int32_t total = 0;
+};
+
+// What the outcome pays for `kills` with `secondsLeft` on the countdown (0 or below after it ran
+// out). Sums beyond the 32-bit range stop at its ends rather than wrap.
+Earned missionEarnings(Outcome outcome, const KillCounts& kills, int32_t secondsLeft);
+
+// The cash after `earned` is added to `cash`, kept inside the 32-bit range.
+int32_t cashAfter(int32_t cash, int32_t earned);
+
+// After a win in `scene`: every level flag of the scene's groups that is set raises its animal's
+// progress key to the flag's level + 1, never lowering it. Other scenes unlock nothing.
+void unlockLevels(store::Store& store, engine::DebugLog& log, std::string_view scene);
+
+// Stores `value` under `key`. A store that cannot save leaves the key as it was and the reason
+// goes to the log: play goes on with the values it has.
+void saveInt(store::Store& store, engine::DebugLog& log, std::string_view key, int32_t value);
+
+}  // namespace level

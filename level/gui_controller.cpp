@@ -1,0 +1,329 @@
+#include "level/gui_controller.h"
+
+#include "level/ad_hooks.h"
+#include "level/coins.h"
+#include "level/dragon_counter.h"
+#include "level/earnings.h"
+#include "level/player_health.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/world.h"
+#include "platform/gui/context.h"
+#include "progress/progress_keys.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+namespace level {
+
+namespace {
+
+constexpr float kPlayDelay = 0.5f;   // scaled seconds from a start or a resume to play
+constexpr int32_t kTickSeconds = 4;  // the timer ticks from this many seconds left
+constexpr std::string_view kMainMenuScene = "Newmenu_OLD";
+constexpr std::string_view kLevelSelectionScene = "LevelSelection";
+
+// The outcome lines, each at this x and size, below half the design height by an offset.
+constexpr float kLineX = 600.0f;
+constexpr float kLineWidth = 130.0f;
+constexpr float kLineHeight = 20.0f;
+
+KillCounts currentKills() {
+  return {DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals};
+}
+
+}  // namespace
+
+int32_t GUI_Controller::time_Limit = 0;
+std::string GUI_Controller::hint;
+int32_t GUI_Controller::Reward = 0;
+bool GUI_Controller::gameover = true;
+bool GUI_Controller::timerstop = false;
+bool GUI_Controller::missionsuccess = false;
+bool GUI_Controller::missionfailed = false;
+bool GUI_Controller::adstatus = false;
+
+void GUI_Controller::describe(engine::Binding<GUI_Controller>& b) {
+  using C = GUI_Controller;
+  b.name("GUI_Controller")
+      .staticField("time_Limit", &time_Limit)
+      .staticField("hint", &hint)
+      .staticField("Reward", &Reward)
+      .staticField("gameover", &gameover)
+      .staticField("timerstop", &timerstop)
+      .staticField("missionsuccess", &missionsuccess)
+      .staticField("missionfailed", &missionfailed)
+      .staticField("adstatus", &adstatus)
+      .field("originalWidth", &C::originalWidth)
+      .field("originalHeight", &C::originalHeight)
+      .field("scale", &C::scale)
+      .field("start", &C::start)
+      .field("a", &C::a)
+      .field("timeCount", &C::timeCount)
+      .field("headbonus", &C::headbonus)
+      .field("otherbonus", &C::otherbonus)
+      .field("bonus", &C::bonus)
+      .field("total", &C::total)
+      .field("earn", &C::earn)
+      .field("level", &C::level)
+      .field("savedlevel", &C::savedlevel)
+      .field("action", &C::action)
+      .field("btnaudio", &C::btnaudio)
+      .field("completesound", &C::completesound)
+      .field("failedsound", &C::failedsound)
+      .field("timeraudio", &C::timeraudio)
+      .field("PauseMenu", &C::PauseMenu)
+      .field("MissionCom", &C::MissionCom)
+      .field("MissionFail", &C::MissionFail)
+      .field("AllMenu", &C::AllMenu)
+      .field("counterbg", &C::counterbg)
+      .field("healthbg", &C::healthbg)
+      .field("rewardstyle", &C::rewardstyle)
+      .field("Timerstyle", &C::Timerstyle)
+      .field("countstyle", &C::countstyle)
+      .op("StartBtn", &C::StartBtn)
+      .op("PasueBtn", &C::PasueBtn)
+      .op("ResumeBtn", &C::ResumeBtn)
+      .op("ReStartBtn", &C::ReStartBtn)
+      .op("MainMenuBtn", &C::MainMenuBtn)
+      .op("NextLevelBtn", &C::NextLevelBtn)
+      .op("earnings", &C::earnings)
+      .op("CheckLevel", &C::CheckLevel);
+}
+
+// ---------------------------------------------------------------- creation
+
+void GUI_Controller::onAwake() {
+  headbonus = otherbonus = 0;
+  timerstop = false;
+  start = true;
+  gameover = true;
+  world()->setTimeScale(1.0f);
+  adstatus = true;
+  bonus = total = 0;
+  missionfailed = missionsuccess = false;
+  setShown(MissionFail, false);
+  setShown(MissionCom, false);
+  setShown(AllMenu, false);
+}
+
+// The gun holder shares the player object with the controller.
+void GUI_Controller::onStart() {
+  action = gameObject().ref();
+  earn = 0;
+}
+
+// ---------------------------------------------------------------- buttons
+
+void GUI_Controller::StartBtn() {
+  invoke([this] { overmethod(); }, kPlayDelay);
+}
+
+void GUI_Controller::PasueBtn() {
+  pauseGame();
+}
+
+void GUI_Controller::ResumeBtn() {
+  setShown(PauseMenu, false);
+  setShown(AllMenu, false);
+  click();
+  world()->setTimeScale(1.0f);
+  invoke([this] { overmethod(); }, kPlayDelay);
+}
+
+void GUI_Controller::ReStartBtn() {
+  click();
+  engine::World& w = *world();
+  w.app().setIndicatorStyle(engine::IndicatorStyle::Small);
+  w.app().startIndicator();
+  w.requestLoad(w.sceneName());
+}
+
+void GUI_Controller::MainMenuBtn() {
+  world()->setTimeScale(1.0f);
+  setShown(PauseMenu, false);
+  setShown(AllMenu, false);
+  click();
+  world()->requestLoad(std::string(kMainMenuScene));
+}
+
+void GUI_Controller::NextLevelBtn() {
+  engine::World& w = *world();
+  w.setTimeScale(1.0f);
+  click();
+  w.app().setIndicatorStyle(engine::IndicatorStyle::Small);
+  w.app().startIndicator();
+  w.requestLoad(std::string(kLevelSelectionScene));
+}
+
+void GUI_Controller::earnings(int32_t money) {
+  if (money > Coins::earning)
+    saveInt(world()->store(), world()->log(), progress::keys::Earnings, money);
+}
+
+void GUI_Controller::CheckLevel() {
+  if (level > savedlevel)
+    saveInt(world()->store(), world()->log(), progress::keys::LastLevel, level);
+}
+
+void GUI_Controller::overmethod() {
+  start = false;
+  gameover = false;
+}
+
+void GUI_Controller::OnEndGame() {
+  setShown(AllMenu, true);
+  timerstop = false;
+  start = true;
+  gameover = true;
+  if (engine::GameObject* holder = action.get()) world()->sendMessage(*holder, "diszoom");
+}
+
+void GUI_Controller::pauseGame() {
+  setShown(PauseMenu, true);
+  setShown(AllMenu, true);
+  click();
+  world()->setTimeScale(0.0f);
+  OnEndGame();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void GUI_Controller::onUpdate() {
+  if (world()->input().keyUp("Escape")) {
+    AdService& ads = adService();
+    if (ads.interstitialLoaded()) {
+      ads.showInterstitial();
+    } else {
+      pauseGame();
+      ads.showDefaultVideo();
+    }
+  }
+  countDown();
+}
+
+// While not running the reference second follows the clock, so play always begins, and
+// resumes, from the full limit.
+void GUI_Controller::countDown() {
+  engine::World& w = *world();
+  const int32_t seconds = static_cast<int32_t>(w.time());
+  if (start) {
+    a = seconds;
+    return;
+  }
+  if (!gameover && !timerstop) {
+    const int64_t left = int64_t{time_Limit} - (int64_t{seconds} - a);
+    timeCount = static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(),
+                                                         std::numeric_limits<int32_t>::max()));
+  }
+  if (timeCount <= 0) missionfailed = true;
+  // With the sound off the ticking object keeps whatever the scene gave it.
+  if (w.store().getInt(progress::keys::FX) == 1) {
+    setShown(timeraudio, !gameover && timeCount >= 0 && timeCount <= kTickSeconds);
+  }
+}
+
+// ---------------------------------------------------------------- the GUI pass
+
+void GUI_Controller::onGUI() {
+  engine::World& w = *world();
+  gui::Context& g = w.gui();
+  const engine::Vec2 screen = w.app().screenSize();
+  scale = {screen.x / originalWidth, screen.y / originalHeight, 1.0f};
+  const glm::mat4 saved = g.matrix();
+  g.setMatrix(glm::scale(glm::mat4(1.0f), scale));
+  // Once the outcome is handled `start` is set, so the lines show in that one pass; the
+  // retained panels show the outcome after it.
+  if (!start) {
+    drawDisplay();
+    if (missionsuccess) handleSuccess();
+    if (missionfailed) handleFailure();
+  }
+  g.setMatrix(saved);
+}
+
+void GUI_Controller::drawDisplay() {
+  gui::Context& g = world()->gui();
+  const float half = originalWidth / 2.0f;
+  g.drawTexture({10, 100, 236, 170}, counterbg);
+  g.drawTexture({half + 170, 100, 236, 96}, healthbg);
+  g.label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
+  g.label({90, 195, 60, 60}, engine::formatFloat(PlayerHealth::playerhealth) + " / 100",
+          Timerstyle);
+  const int64_t kills =
+      int64_t{DragonCounter::killedanimals} + DragonCounter::headshoots + DragonCounter::bodyshoots;
+  g.label({half + 280, 120, 50, 60}, std::to_string(kills), countstyle);
+  g.label({half + 310, 120, 20, 60}, "/", countstyle);
+  g.label({half + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);
+}
+
+void GUI_Controller::handleSuccess() {
+  engine::World& w = *world();
+  OnEndGame();
+  setShown(MissionCom, true);
+  if (adstatus) {
+    playSound(completesound);
+    const Earned e = missionEarnings(Outcome::Success, currentKills(), timeCount);
+    headbonus = e.headBonus;
+    otherbonus = e.otherBonus;
+    bonus = e.timeBonus;
+    total = e.total;
+    earn = cashAfter(Coins::earning, total);
+    earnings(earn);
+    level = w.buildIndex() + 1;
+    unlockLevels(w.store(), w.log(), w.sceneName());
+    adstatus = false;
+    adService().showInterstitial();
+    w.log().write("gamewin admob");
+  }
+  drawOutcomeLine(-45, "Head Shot: " + std::to_string(headbonus));
+  drawOutcomeLine(10, "Other Shot: " + std::to_string(otherbonus));
+  drawOutcomeLine(65, "Bonos Shot: " + std::to_string(bonus));
+  drawOutcomeLine(120, "Total: " + std::to_string(total));
+  drawOutcomeLine(175, "Earned: " + std::to_string(earn));
+}
+
+// After a success in the same pass the one-time work is done: only the panel and lines remain.
+void GUI_Controller::handleFailure() {
+  engine::World& w = *world();
+  OnEndGame();
+  setShown(MissionFail, true);
+  if (adstatus) {
+    const Earned e = missionEarnings(Outcome::Failure, currentKills(), timeCount);
+    bonus = e.timeBonus;
+    total = e.total;
+    earn = cashAfter(Coins::earning, total);
+    earnings(earn);
+    playSound(failedsound);
+    adstatus = false;
+    AdService& ads = adService();
+    if (ads.interstitialLoaded()) {
+      ads.showInterstitial();
+    } else {
+      ads.showDefaultVideo();
+    }
+    w.log().write("gamefail admob");
+  }
+  drawOutcomeLine(-45, "Kills: " + std::to_string(DragonCounter::killedanimals));
+  drawOutcomeLine(10, "Reward: " + std::to_string(bonus));
+  drawOutcomeLine(65, "Total: " + std::to_string(total));
+  drawOutcomeLine(120, "Earned: " + std::to_string(earn));
+}
+
+void GUI_Controller::drawOutcomeLine(float offset, const std::string& text) {
+  world()->gui().label({kLineX, originalHeight / 2.0f + offset, kLineWidth, kLineHeight}, text,
+                       rewardstyle);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void GUI_Controller::playSound(const engine::SoundAsset& clip) {
+  if (world()->store().getInt(progress::keys::FX) != 1) return;
+  if (auto* source = getComponent<audio::AudioSource>()) source->playOneShot(clip);
+}
+
+void GUI_Controller::setShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
+  if (engine::GameObject* o = panel.get()) o->setActive(shown);
+}
+
+}  // namespace level

@@ -1,0 +1,96 @@
+// The mission controller of a level scene, on the player object beside the gun holder and an
+// audio source. It waits for the player's start, counts down whole seconds, draws the head-up
+// display, pauses and resumes, handles the outcome once (earnings, unlocking, ads) and leaves
+// the level through the operations the scene's panel buttons call.
+//
+// Sections of gui_controller.cpp: creation, buttons, the frame, the GUI pass, helpers.
+#pragma once
+
+#include "platform/engine/component_type.h"
+#include "platform/engine/field_codec.h"
+#include "platform/ui/gui_codecs.h"
+
+#include <cstdint>
+#include <string>
+
+namespace level {
+
+class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
+ public:
+  static void describe(engine::Binding<GUI_Controller>& b);
+
+  // Mission parameters, set by a selection screen before it loads the level; kept across loads,
+  // so a restart replays the same mission.
+  static int32_t time_Limit;  // countdown length, whole seconds
+  static std::string hint;    // the mission line; the level does not read it
+  static int32_t Reward;      // the campaign's reward; the level does not read it
+  // Play state, polled by the kill counter, the player's health and every animal.
+  static bool gameover;        // play is not running: animals and the look input freeze
+  static bool timerstop;       // the countdown is frozen (the kill target was met)
+  static bool missionsuccess;  // won
+  static bool missionfailed;   // lost
+  static bool adstatus;        // the one-time outcome work is still to be done
+
+  // The design size of the display; 728, not 768, high.
+  float originalWidth = 1024.0f;
+  float originalHeight = 728.0f;
+  engine::Vec3 scale{1.0f};  // screen / design size, recomputed every GUI pass
+  bool start = true;         // not started yet, paused or over: the display is hidden
+  int32_t a = 0;             // the whole second the countdown counts from
+  int32_t timeCount = 0;     // seconds left
+  int32_t headbonus = 0;
+  int32_t otherbonus = 0;
+  int32_t bonus = 0;
+  int32_t total = 0;
+  int32_t earn = 0;
+  int32_t level = 0;                       // build position + 1 of the level won, for CheckLevel
+  int32_t savedlevel = 1;                  // "LastLevel" is raised only above this
+  engine::Ref<engine::GameObject> action;  // receives "diszoom": the gun holder's object
+
+  // Set with the scene.
+  engine::SoundAsset btnaudio;  // the click of every button
+  engine::SoundAsset completesound;
+  engine::SoundAsset failedsound;
+  engine::Ref<engine::GameObject> timeraudio;  // active: the last seconds tick audibly
+  engine::Ref<engine::GameObject> PauseMenu;
+  engine::Ref<engine::GameObject> MissionCom;   // success panel
+  engine::Ref<engine::GameObject> MissionFail;  // failure panel
+  engine::Ref<engine::GameObject> AllMenu;      // backdrop behind every panel
+  gui::Texture counterbg;
+  gui::Texture healthbg;
+  gui::Style rewardstyle;
+  gui::Style Timerstyle;
+  gui::Style countstyle;
+
+  // Bound to the panels' buttons.
+  void StartBtn();
+  void PasueBtn();
+  void ResumeBtn();
+  void ReStartBtn();
+  void MainMenuBtn();
+  void NextLevelBtn();
+  // Stores `money` as the cash when it is more than the cash has now.
+  void earnings(int32_t money);
+  // Stores `level` under "LastLevel" when it is above `savedlevel`; for a control to call.
+  void CheckLevel();
+
+  void onAwake() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onGUI() override;
+
+ private:
+  void overmethod();
+  void OnEndGame();
+  void pauseGame();
+  void countDown();
+  void drawDisplay();
+  void handleSuccess();
+  void handleFailure();
+  void drawOutcomeLine(float offset, const std::string& text);
+  void playSound(const engine::SoundAsset& clip);
+  void click() { playSound(btnaudio); }
+  static void setShown(const engine::Ref<engine::GameObject>& panel, bool shown);
+};
+
+}  // namespace level

@@ -1,0 +1,7 @@
+#include "level/gui_score.h"
+
+namespace level {
+
+int32_t GUI_Score::score = 0;
+
+}  // namespace level

@@ -1,0 +1,20 @@
+#include "level/level_components.h"
+
+#include "level/coins.h"
+#include "level/dragon_counter.h"
+#include "level/gui_controller.h"
+#include "level/gui_score.h"
+#include "level/player_health.h"
+
+namespace level {
+
+void registerMissionComponents() {
+  auto& r = engine::ComponentRegistry::global();
+  r.add<GUI_Controller>();
+  r.add<GUI_Score>();
+  r.add<DragonCounter>();
+  r.add<PlayerHealth>();
+  r.add<Coins>();
+}
+
+}  // namespace level

@@ -1,0 +1,181 @@
+// The kill counter, the player's health, the cash mirror and the score holder, each on an object
+// of its own in an otherwise empty world, frames of 1/60 s.
+#include "level/coins.h"
+#include "level/dragon_counter.h"
+#include "level/gui_controller.h"
+#include "level/gui_score.h"
+#include "level/player_health.h"
+#include "tests/level/level_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using level::Coins;
+using level::DragonCounter;
+using level::GUI_Controller;
+using level::PlayerHealth;
+
+class Counters : public ::testing::Test {
+ protected:
+  template <class C>
+  C& add() {
+    return *w.world->createObject(std::string(C::staticType().name())).addComponent<C>();
+  }
+  leveltest::LevelWorld w;
+};
+
+TEST_F(Counters, KillCounterClearsTheKillsButNotTheTargetWhenCreated) {
+  DragonCounter::totalanimals = 3;
+  DragonCounter::killedanimals = 2;
+  DragonCounter::headshoots = 1;
+  DragonCounter::bodyshoots = 4;
+  add<DragonCounter>();
+  EXPECT_EQ(DragonCounter::killedanimals, 0);
+  EXPECT_EQ(DragonCounter::headshoots, 0);
+  EXPECT_EQ(DragonCounter::bodyshoots, 0);
+  EXPECT_EQ(DragonCounter::totalanimals, 3);
+}
+
+TEST_F(Counters, TargetMetFreezesCountdownAtOnceAndWinsTwoSecondsLater) {
+  struct Case {
+    const char* name;
+    int32_t target, killed, head, body;
+  };
+  const Case cases[] = {
+      {"third rabbit of three", 3, 3, 0, 0},
+      {"two kills in one frame past the target", 3, 4, 0, 0},
+      {"two stags of two", 2, 0, 1, 1},
+      {"stags beyond the target", 2, 0, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    leveltest::LevelWorld fresh;
+    DragonCounter::totalanimals = c.target;
+    auto* counter = fresh.world->createObject("Counter").addComponent<DragonCounter>();
+    fresh.frames(10);
+    ASSERT_FALSE(GUI_Controller::timerstop);
+    DragonCounter::killedanimals = c.killed;
+    DragonCounter::headshoots = c.head;
+    DragonCounter::bodyshoots = c.body;
+    GUI_Controller::missionfailed = true;
+    fresh.frames(1);
+    EXPECT_TRUE(GUI_Controller::timerstop);
+    EXPECT_EQ(counter->totalkilled, c.head + c.body);
+    fresh.seconds(1.9f);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    EXPECT_TRUE(GUI_Controller::missionfailed);
+    fresh.seconds(0.1f);
+    EXPECT_TRUE(GUI_Controller::missionsuccess);
+    EXPECT_FALSE(GUI_Controller::missionfailed);
+  }
+}
+
+TEST_F(Counters, TargetNotMetLeavesThePlayStateAlone) {
+  DragonCounter::totalanimals = 3;
+  add<DragonCounter>();
+  DragonCounter::killedanimals = 2;
+  DragonCounter::headshoots = 2;
+  w.seconds(3.0f);
+  EXPECT_FALSE(GUI_Controller::timerstop);
+  EXPECT_FALSE(GUI_Controller::missionsuccess);
+}
+
+TEST_F(Counters, KillTargetZeroIsMetInTheFirstFrame) {
+  add<DragonCounter>();
+  w.frames(1);
+  EXPECT_TRUE(GUI_Controller::timerstop);
+  w.seconds(2.0f);
+  EXPECT_TRUE(GUI_Controller::missionsuccess);
+}
+
+TEST_F(Counters, WinningWaitsStandStillWhileTheGameIsPaused) {
+  add<DragonCounter>();
+  w.frames(1);
+  w.world->setTimeScale(0.0f);
+  w.seconds(5.0f);
+  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  w.world->setTimeScale(1.0f);
+  w.seconds(2.0f);
+  EXPECT_TRUE(GUI_Controller::missionsuccess);
+}
+
+TEST_F(Counters, HealthIsFullAtEveryLevelStart) {
+  PlayerHealth::playerhealth = -0.8f;
+  add<PlayerHealth>();
+  EXPECT_EQ(PlayerHealth::playerhealth, 100.0f);
+}
+
+TEST_F(Counters, HealthUsedUpLosesTheMissionAndCancelsASuccessEveryFrame) {
+  add<PlayerHealth>();
+  for (float health : {0.0f, -0.8f}) {
+    SCOPED_TRACE(health);
+    PlayerHealth::playerhealth = health;
+    GUI_Controller::missionsuccess = true;
+    GUI_Controller::missionfailed = false;
+    w.frames(1);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    EXPECT_TRUE(GUI_Controller::missionfailed);
+  }
+}
+
+TEST_F(Counters, HealthLeftTouchesNothing) {
+  add<PlayerHealth>();
+  PlayerHealth::playerhealth = 0.2f;
+  GUI_Controller::missionsuccess = true;
+  w.frames(3);
+  EXPECT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_FALSE(GUI_Controller::missionfailed);
+}
+
+TEST_F(Counters, CashMirrorSeedsAnEmptyPurseWith600) {
+  struct Case {
+    const char* name;
+    bool written;
+    int32_t stored;
+    int32_t storedAfterCreation;
+  };
+  const Case cases[] = {
+      {"fresh install", false, 0, 600},
+      {"spent to exactly 0", true, 0, 600},
+      {"some cash", true, 250, 250},
+      {"in debt", true, -5, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    leveltest::LevelWorld fresh;
+    if (c.written) fresh.store.setInt("Earnings", c.stored);
+    Coins::earning = 77;
+    fresh.world->createObject("Coins").addComponent<Coins>();
+    EXPECT_EQ(fresh.store.getInt("Earnings"), c.storedAfterCreation);
+    // The seed leaves the mirror as it was until the first frame.
+    EXPECT_EQ(Coins::earning, c.stored == 0 ? 77 : c.stored);
+    fresh.frames(1);
+    EXPECT_EQ(Coins::earning, c.storedAfterCreation);
+  }
+}
+
+TEST_F(Counters, CashMirrorFollowsTheStoreEveryFrame) {
+  w.store.setInt("Earnings", 900);
+  add<Coins>();
+  w.frames(1);
+  w.store.setInt("Earnings", 1145);
+  w.frames(1);
+  EXPECT_EQ(Coins::earning, 1145);
+}
+
+TEST_F(Counters, CashMirrorWithAStoreThatCannotSaveLogsAndGoesOn) {
+  w.store.refused.insert("Earnings");
+  add<Coins>();
+  w.frames(1);
+  EXPECT_EQ(Coins::earning, 0);
+  EXPECT_EQ(w.world->log().lines().back(), "not saved: Earnings = 600: progress.db: disk full");
+}
+
+TEST_F(Counters, ScoreStartsAtZeroInEveryLevel) {
+  level::GUI_Score::score = 12;
+  add<level::GUI_Score>();
+  EXPECT_EQ(level::GUI_Score::score, 0);
+}
+
+}  // namespace
