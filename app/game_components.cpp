@@ -1,6 +1,9 @@
 #include "app/game_components.h"
 
+#include "animals/hit_target.h"
 #include "level/level_components.h"
+#include "level/player/player_components.h"
+#include "level/setup/setup_components.h"
 #include "platform/animation/components/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/components/physics_components.h"
@@ -16,6 +19,9 @@ void registerGameComponents() {
   render::registerRenderComponents();
   physics::registerPhysicsComponents();
   level::registerMissionComponents();
+  level::registerPlayerComponents();
+  level::registerSetupComponents();
+  animals::registerInterimAnimalComponents();
 }
 
 }  // namespace app

@@ -1,0 +1,44 @@
+#include "level/player/fps_input_controller.h"
+
+#include "level/gui_controller.h"
+#include "level/player/component_ref.h"
+#include "platform/engine/world.h"
+
+namespace level {
+
+bool FPSInputController::firestatus = false;
+
+namespace {
+constexpr int kFrameRateCap = 60;
+}  // namespace
+
+void FPSInputController::onAwake() {
+  gunHanddle = refTo(getComponent<shooter::GunHolder>());
+  FPSmotor = refTo(getComponent<shooter::FirstPersonController>());
+}
+
+void FPSInputController::onStart() {
+  engine::Application& app = world()->app();
+  app.setTargetFrameRate(kFrameRateCap);
+  firestatus = false;
+  touchMove.emplace(0.0f, 0.0f, static_cast<float>(app.screenWidth() / 2),
+                    static_cast<float>(app.screenHeight()));
+}
+
+void FPSInputController::onUpdate() {
+  if (GUI_Controller::gameover || !touchMove) return;
+  const input::InputState& in = world()->input();
+  const engine::Vec2 look = touchMove->dragMovement(in, true);
+  if (shooter::FirstPersonController* motor = FPSmotor.get()) motor->setLookInput(look);
+  touchMove->touchDirection(in, false);
+}
+
+void FPSInputController::ShootBtn() {
+  if (GUI_Controller::gameover || GUI_Controller::missionfailed || GUI_Controller::missionsuccess) {
+    return;
+  }
+  if (shooter::GunHolder* holder = gunHanddle.get()) holder->shoot();
+  firestatus = true;
+}
+
+}  // namespace level

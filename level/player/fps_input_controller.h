@@ -1,0 +1,42 @@
+// The player's touch input on the first-person rig: a drag on the left half of the screen turns
+// the view, and the level's fire button shoots the carried gun. The look freezes while play is
+// not running; the fire button does nothing once the mission is over or before it starts.
+#pragma once
+
+#include "platform/engine/component_type.h"
+#include "platform/shooter/first_person_controller.h"
+#include "platform/shooter/gun_holder.h"
+#include "platform/shooter/touch_area.h"
+
+#include <optional>
+
+namespace level {
+
+class FPSInputController : public engine::ComponentOf<FPSInputController> {
+ public:
+  static void describe(engine::Binding<FPSInputController>& b) {
+    b.name("FPSInputController")
+        .field("gunHanddle", &FPSInputController::gunHanddle)
+        .field("FPSmotor", &FPSInputController::FPSmotor)
+        .staticField("firestatus", &firestatus)
+        .op("ShootBtn", &FPSInputController::ShootBtn);
+  }
+
+  // The player has fired at least once since the level scene started; animals turn alert.
+  static bool firestatus;
+
+  // Bound to the level's fire button.
+  void ShootBtn();
+
+  void onAwake() override;
+  void onStart() override;
+  void onUpdate() override;
+
+  // The kit's gun holder and first-person controller on the same object.
+  engine::Ref<shooter::GunHolder> gunHanddle;
+  engine::Ref<shooter::FirstPersonController> FPSmotor;
+  // The left half of the screen, made when the object starts.
+  std::optional<shooter::TouchArea> touchMove;
+};
+
+}  // namespace level

@@ -1,0 +1,64 @@
+#include "platform/shooter/bullet.h"
+
+#include "platform/engine/world.h"
+#include "platform/physics/components/physics_system.h"
+#include "platform/shooter/body_hit_marker.h"
+#include "platform/shooter/bullet_time_camera.h"
+#include "platform/shooter/head_hit_marker.h"
+#include "platform/shooter/strike.h"
+
+#include <algorithm>
+
+namespace shooter {
+
+void Bullet::setShooter(engine::GameObject* shooter) {
+  m_shooter = shooter ? shooter->ref() : engine::Ref<engine::GameObject>();
+}
+
+void Bullet::onAwake() {
+  gameObject().setTag(kTag);
+}
+
+void Bullet::onStart() {
+  BulletSettings settings{launchForce, hitForce, firstRayLength};
+  tuning().tuneBullet(*world(), settings);
+  launchForce = settings.launchForce;
+  hitForce = settings.hitForce;
+  firstRayLength = settings.firstRayLength;
+  m_velocity = transform().forward() * (launchForce / std::max(mass, 1e-6f));
+  detectTarget();
+}
+
+void Bullet::detectTarget() {
+  BulletTimeCamera* camera = world()->findObjectOfType<BulletTimeCamera>();
+  if (!camera) return;
+  auto hit = physics::systemOf(*world()).raycast(transform().position(), transform().forward(),
+                                                 firstRayLength, m_shooter.get());
+  if (!hit) return;
+  engine::GameObject& target = *hit->object;
+  if (!target.getComponent<BodyHitMarker>() && !target.getComponent<HeadHitMarker>()) return;
+  camera->followBullet(gameObject(), target.transform().root()->gameObject());
+}
+
+void Bullet::onUpdate() {
+  if (m_struck) return;
+  const float dt = world()->deltaTime();
+  if (dt <= 0.0f) return;
+  m_age += dt;
+  const engine::Vec3 from = transform().position();
+  m_velocity.y -= gravity * dt;
+  const engine::Vec3 to = from + m_velocity * dt;
+  auto hit = physics::systemOf(*world()).linecast(from, to, m_shooter.get());
+  if (hit) {
+    m_struck = true;
+    transform().setPosition(hit->point);
+    strike(*hit->object, Strike{hit->point, glm::normalize(m_velocity), hitForce});
+    world()->destroy(gameObject());
+    return;
+  }
+  transform().setPosition(to);
+  transform().setRotation(engine::lookRotation(m_velocity));
+  if (m_age >= lifetime) world()->destroy(gameObject());
+}
+
+}  // namespace shooter

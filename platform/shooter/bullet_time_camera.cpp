@@ -1,0 +1,63 @@
+#include "platform/shooter/bullet_time_camera.h"
+
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+
+namespace shooter {
+
+void BulletTimeCamera::onAwake() {
+  show(false);
+}
+
+void BulletTimeCamera::show(bool on) {
+  m_showing = on;
+  if (auto* camera = getComponent<render::Camera>()) camera->setEnabled(on);
+}
+
+void BulletTimeCamera::startShow(engine::Vec3 viewDirection) {
+  viewDirection.y = 0.0f;
+  const float length = glm::length(viewDirection);
+  m_viewDirection = length > 1e-4f ? viewDirection / length : engine::kForward;
+  m_showUntil = world()->realtime() + static_cast<double>(showSeconds);
+  if (engine::GameObject* target = followTarget.get()) m_aim = target->transform().position();
+  show(true);
+  onUpdate();
+}
+
+void BulletTimeCamera::setFollowTarget(engine::GameObject* target) {
+  followTarget = target ? target->ref() : engine::Ref<engine::GameObject>();
+  if (!target) {
+    show(false);
+    return;
+  }
+  // Seen from where the player stands, so a ragdoll is shown from the shooter's side.
+  engine::Vec3 from = transform().position();
+  if (const render::Camera* main = render::Camera::main(*world())) {
+    from = main->transform().position();
+  }
+  startShow(target->transform().position() - from);
+}
+
+void BulletTimeCamera::setTargetRoot(engine::GameObject* root) {
+  targetRoot = root ? root->ref() : engine::Ref<engine::GameObject>();
+}
+
+void BulletTimeCamera::followBullet(engine::GameObject& bullet, engine::GameObject& root) {
+  setTargetRoot(&root);
+  followTarget = bullet.ref();
+  startShow(bullet.transform().forward());
+}
+
+void BulletTimeCamera::onUpdate() {
+  if (!m_showing) return;
+  if (world()->realtime() >= m_showUntil) {
+    show(false);
+    return;
+  }
+  // A bullet that struck is gone: the view stays on the last place it was seen.
+  if (engine::GameObject* target = followTarget.get()) m_aim = target->transform().position();
+  transform().setPosition(m_aim - m_viewDirection * distance + engine::kUp * height);
+  transform().lookAt(m_aim);
+}
+
+}  // namespace shooter

@@ -1,0 +1,55 @@
+// The bullet-time camera: a second camera that, for a short while after it is given a follow
+// target, shows that target from behind and a little above, looking at it. A bullet whose first
+// detection ray finds a hit marker makes itself the follow target and names the root object of
+// what it found as the target root; a dying animal may hand the camera over to its ragdoll.
+//
+// It is purely a view: it changes neither the time scale nor anything the game reads, so a hunt
+// ends the same with or without it. The show lasts `showSeconds` of real time from the last
+// change of target and uses the render::Camera on the same object, which it enables for the
+// show and disables after.
+#pragma once
+
+#include "platform/engine/component_type.h"
+
+namespace shooter {
+
+class BulletTimeCamera : public engine::ComponentOf<BulletTimeCamera> {
+ public:
+  static void describe(engine::Binding<BulletTimeCamera>& b) {
+    b.name("BulletTimeCamera")
+        .field("followTarget", &BulletTimeCamera::followTarget)
+        .field("targetRoot", &BulletTimeCamera::targetRoot)
+        .field("distance", &BulletTimeCamera::distance)
+        .field("height", &BulletTimeCamera::height)
+        .field("showSeconds", &BulletTimeCamera::showSeconds);
+  }
+
+  // The object looked at; null ends the show at once.
+  void setFollowTarget(engine::GameObject* target);
+  // The root object of the body part the bullet's detection found.
+  void setTargetRoot(engine::GameObject* root);
+  // A bullet about to strike `root`: follow the bullet, seen along its flight.
+  void followBullet(engine::GameObject& bullet, engine::GameObject& root);
+  // Whether the show is on (its camera enabled).
+  bool showing() const { return m_showing; }
+
+  void onAwake() override;
+  void onUpdate() override;
+
+  engine::Ref<engine::GameObject> followTarget;
+  engine::Ref<engine::GameObject> targetRoot;
+  float distance = 3.0f;     // metres behind the target
+  float height = 0.6f;       // metres above it
+  float showSeconds = 2.5f;  // real seconds
+
+ private:
+  void show(bool on);
+  void startShow(engine::Vec3 viewDirection);
+
+  engine::Vec3 m_viewDirection{engine::kForward};
+  engine::Vec3 m_aim{0.0f};
+  double m_showUntil = 0.0;
+  bool m_showing = false;
+};
+
+}  // namespace shooter
