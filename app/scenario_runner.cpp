@@ -370,6 +370,10 @@ ScenarioRunner::Value ScenarioRunner::evaluate(const std::vector<std::string>& w
     need(2);
     return one(engine::formatVec3(objectAt(w[1]).transform().position()));
   }
+  if (kind == "rot") {
+    need(2);
+    return one(engine::formatVec3(objectAt(w[1]).transform().eulerAngles()));
+  }
   if (kind == "tag") {
     need(2);
     return one(objectAt(w[1]).tag());
