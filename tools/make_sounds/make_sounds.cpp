@@ -1,10 +1,12 @@
 // Writes the rig's gun sounds as small WAV files (22 050 Hz, 16-bit mono):
 //   make_sounds [OUTPUT_DIR]     (default: the source tree's assets/sounds)
 // rifle_fire1..7.wav: the shot of each gun, from a light crack to a heavy boom;
-// bolt_end.wav, reload_start.wav, reload_end.wav: the metal of the bolt and the magazine.
+// bolt_end.wav, reload_start.wav, reload_end.wav: the metal of the bolt and the magazine;
+// click.wav, complete.wav, failed.wav: the HUD's button click, won and lost mission jingles;
+// tick.wav: one clock tick a second, looped while the last seconds of a level run out.
 // The noise is seeded, so the files come out the same byte for byte on every run.
 //
-// Sections: the writer, the sound shapes, the list of files.
+// Sections: the writer, the gun sounds, the HUD sounds, the list of files.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -54,7 +56,7 @@ bool writeWav(const std::filesystem::path& file, const std::vector<double>& samp
   return static_cast<bool>(f);
 }
 
-// ---------------------------------------------------------------- the sound shapes
+// ---------------------------------------------------------------- the gun sounds
 
 // A small seeded noise source in [-1, 1].
 class Noise {
@@ -126,6 +128,67 @@ std::vector<double> reloadEnd() {
   });
 }
 
+// ---------------------------------------------------------------- the HUD sounds
+
+// A short bright blip with a breath of noise, so a tap feels taken without masking the game.
+std::vector<double> buttonClick() {
+  Noise noise(17);
+  return render(0.06, [&](double t) {
+    const double tone = std::sin(2.0 * kPi * 1650.0 * t) * std::exp(-90.0 * t);
+    const double breath = noise.next() * std::exp(-400.0 * t);
+    return 0.55 * std::fmin(1.0, t * 4000.0) * (tone + 0.35 * breath);
+  });
+}
+
+// A note with a few harmonics (a soft brass), a quick attack and an exponential fade;
+// silent outside [start, start + length).
+double note(double t, double start, double length, double hz) {
+  const double u = t - start;
+  if (u < 0.0 || u >= length) return 0.0;
+  const double phase = 2.0 * kPi * hz * u;
+  const double voice = std::sin(phase) + 0.45 * std::sin(2.0 * phase) + 0.2 * std::sin(3.0 * phase);
+  const double attack = std::fmin(1.0, u / 0.008);
+  const double release = std::fmin(1.0, (length - u) / 0.03);
+  return voice * attack * release * std::exp(-3.5 * u);
+}
+
+// A rising major arpeggio, C5 E5 G5, landing on a held C6 with its fifth below.
+std::vector<double> missionComplete() {
+  return render(1.0, [](double t) {
+    const double run =
+        note(t, 0.0, 0.16, 523.25) + note(t, 0.12, 0.16, 659.25) + note(t, 0.24, 0.16, 783.99);
+    const double last = note(t, 0.36, 0.64, 1046.5) + 0.5 * note(t, 0.36, 0.64, 783.99);
+    return 0.3 * (run + last);
+  });
+}
+
+// A tone sliding down over two octaves (G4 to about D2) with a slow wobble, fading as it falls.
+std::vector<double> missionFailed() {
+  constexpr double kStartHz = 392.0;
+  constexpr double kFall = 1.6;  // 1/s: the pitch halves about every 0.43 s
+  return render(1.0, [](double t) {
+    const double glide = kStartHz * (1.0 - std::exp(-kFall * t)) / kFall;
+    const double phase = 2.0 * kPi * glide + 0.6 * std::sin(2.0 * kPi * 5.0 * t);
+    const double voice = std::sin(phase) + 0.3 * std::sin(3.0 * phase);
+    const double attack = std::fmin(1.0, t / 0.01);
+    const double release = std::fmin(1.0, (1.0 - t) / 0.05);
+    return 0.45 * voice * attack * release * std::exp(-1.2 * t);
+  });
+}
+
+// One woody tick at the start of a second of silence: looped, it ticks once a second, in step
+// with the countdown.
+std::vector<double> clockTick() {
+  Noise noise(19);
+  double filtered = 0.0;
+  return render(1.0, [&](double t) {
+    filtered += (noise.next() - filtered) * 0.5;
+    const double body = std::sin(2.0 * kPi * 900.0 * t) * std::exp(-160.0 * t);
+    const double knock = filtered * std::exp(-250.0 * t);
+    return 0.7 * std::fmin(1.0, t * 3000.0) * (body + 0.5 * knock);
+  });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the list of files
@@ -150,6 +213,10 @@ int main(int argc, char** argv) {
   files.emplace_back("bolt_end.wav", boltEnd());
   files.emplace_back("reload_start.wav", reloadStart());
   files.emplace_back("reload_end.wav", reloadEnd());
+  files.emplace_back("click.wav", buttonClick());
+  files.emplace_back("complete.wav", missionComplete());
+  files.emplace_back("failed.wav", missionFailed());
+  files.emplace_back("tick.wav", clockTick());
   for (const auto& [name, samples] : files) {
     const std::filesystem::path file = dir / name;
     if (!writeWav(file, samples)) {
