@@ -1,6 +1,7 @@
 #include "platform/physics/heightmap.h"
 
 #include "platform/physics/physics_error.h"
+#include "tools/make_terrain/gray16_png.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,7 +15,7 @@
 namespace physics {
 namespace {
 
-// Sections: temporary files, a 16-bit PNG writer (stb_image_write only writes 8 bits), tests.
+// Sections: temporary files, tests. 16-bit PNGs come from the terrain tool's encoder.
 
 std::filesystem::path tempFile(const std::string& name) {
   return std::filesystem::path(testing::TempDir()) / ("hunt_physics_" + name);
@@ -28,59 +29,6 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-uint32_t crc32(const std::string& bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : bytes) {
-    crc ^= byte;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-void appendBigEndian(std::string& out, uint32_t value, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-void appendChunk(std::string& png, const std::string& type, const std::string& data) {
-  appendBigEndian(png, static_cast<uint32_t>(data.size()), 4);
-  png += type + data;
-  appendBigEndian(png, crc32(type + data), 4);
-}
-
-// A grayscale 16-bit PNG with its image data in one uncompressed deflate block.
-std::string encodeGray16Png(int width, int height, const std::vector<uint16_t>& samples) {
-  std::string raw;
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);  // filter: none
-    for (int x = 0; x < width; ++x) appendBigEndian(raw, samples[y * width + x], 2);
-  }
-  uint32_t a = 1;
-  uint32_t b = 0;
-  for (unsigned char byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  std::string zlib = "\x78\x01\x01";
-  const auto length = static_cast<uint16_t>(raw.size());
-  zlib.push_back(static_cast<char>(length & 0xFF));
-  zlib.push_back(static_cast<char>(length >> 8));
-  zlib.push_back(static_cast<char>(~length & 0xFF));
-  zlib.push_back(static_cast<char>((~length >> 8) & 0xFF));
-  zlib += raw;
-  appendBigEndian(zlib, (b << 16) | a, 4);
-
-  std::string header;
-  appendBigEndian(header, static_cast<uint32_t>(width), 4);
-  appendBigEndian(header, static_cast<uint32_t>(height), 4);
-  header += std::string("\x10\x00\x00\x00\x00", 5);  // 16 bits, grayscale, no interlace
-
-  std::string png = "\x89PNG\r\n\x1a\n";
-  appendChunk(png, "IHDR", header);
-  appendChunk(png, "IDAT", zlib);
-  appendChunk(png, "IEND", "");
-  return png;
 }
 
 TEST(Heightmap, GridSamplesAreScaledAndPlaced) {
@@ -154,7 +102,7 @@ TEST(Heightmap, Loads8BitPng) {
 TEST(Heightmap, Loads16BitPngAtFullPrecision) {
   const auto path = tempFile("gray16.png");
   const std::vector<uint16_t> samples = {0, 1, 1000, 32768, 65534, 65535};
-  writeBytes(path, encodeGray16Png(2, 3, samples));
+  writeBytes(path, terrain::encodeGray16Png(2, 3, samples));
   const Heightmap map = Heightmap::loadPng(path, {{1.0f, 2.0f}, 65535.0f, {}});
   ASSERT_EQ(map.columns(), 2);
   ASSERT_EQ(map.rows(), 3);
