@@ -1,0 +1,8 @@
+// One triangle that covers the screen, at the far plane.
+out vec2 vNdc;
+
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vNdc = corner * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 1.0, 1.0);
+}

@@ -1,0 +1,10 @@
+uniform sampler2D uTexture;
+
+in vec2 vUv;
+in vec4 vColor;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+  fragColor = texture(uTexture, vUv) * vColor;
+}

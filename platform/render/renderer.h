@@ -1,0 +1,53 @@
+// The game's OpenGL 3.3 renderer (shaders also valid as OpenGL ES 3.0). Each frame, in order:
+// every enabled terrain, the model parts (instanced per shape kind), the sky where they left
+// the screen uncovered, then the 2D batch: the scope when the camera is zoomed in narrower than 40
+// degrees, the retained UI and screen pictures in scene order, and the immediate-mode GUI's last
+// pass.
+//
+// Usage, with an OpenGL 3.3 core context current (a window's, or OffscreenContext):
+//   render::Renderer renderer(world.assets());
+//   world.step();
+//   renderer.drawFrame(world, width, height);
+//
+// The scene's settings light the world: its ambient light, a sun that follows it, and its
+// exponential-squared fog. Images and fonts that cannot be read are reported once each in the
+// world's log and drawn as nothing (plain colour for panels and buttons).
+#pragma once
+
+#include "platform/engine/assets.h"
+#include "platform/render/image_io.h"
+#include "platform/render/offscreen_context.h"
+
+#include <memory>
+
+namespace engine {
+class World;
+}
+
+namespace render {
+
+struct FrameStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+class Renderer {
+ public:
+  // Needs a current OpenGL 3.3 core (or ES 3.0) context; throws RenderError when a shader in
+  // assets/shaders is missing or does not compile, naming the file and line. Keeps a reference
+  // to `assets`, which must outlive it (the world's do).
+  explicit Renderer(const engine::Assets& assets);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws the world as its main camera sees it, then the retained UI and the last immediate-mode
+  // GUI pass, into the current framebuffer (width x height pixels).
+  FrameStats drawFrame(engine::World& world, int width, int height);
+
+ private:
+  struct Passes;
+  std::unique_ptr<Passes> m_passes;
+};
+
+}  // namespace render

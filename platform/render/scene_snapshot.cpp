@@ -1,0 +1,47 @@
+#include "platform/render/scene_snapshot.h"
+
+#include "platform/engine/world.h"
+
+namespace render {
+
+void SceneSnapshot::gather(const engine::World& world) {
+  m_camera = nullptr;
+  m_cameraIsMain = false;
+  m_parts.clear();
+  m_ui.clear();
+  for (const auto& root : world.roots()) visit(*root);
+}
+
+void SceneSnapshot::consider(const Camera& camera) {
+  const bool isMain = camera.gameObject().compareTag("MainCamera");
+  if (m_camera && (camera.depth < m_camera->depth ||
+                   (camera.depth == m_camera->depth && (m_cameraIsMain || !isMain)))) {
+    return;
+  }
+  m_camera = &camera;
+  m_cameraIsMain = isMain;
+}
+
+void SceneSnapshot::visit(const engine::GameObject& object) {
+  if (object.isDestroyed() || !object.activeSelf()) return;
+  for (const auto& c : object.components()) {
+    if (c->isDestroyed() || !c->enabled()) continue;
+    const engine::Component* component = c.get();
+    if (const auto* part = dynamic_cast<const anim::ModelPart*>(component)) {
+      if (part->shape != anim::ShapeKind::None) m_parts.push_back(part);
+    } else if (const auto* camera = dynamic_cast<const Camera*>(component)) {
+      consider(*camera);
+    } else if (dynamic_cast<const ui::Panel*>(component)) {
+      m_ui.push_back({UiElement::Kind::Panel, component});
+    } else if (dynamic_cast<const ui::Text*>(component)) {
+      m_ui.push_back({UiElement::Kind::Text, component});
+    } else if (dynamic_cast<const ui::Button*>(component)) {
+      m_ui.push_back({UiElement::Kind::Button, component});
+    } else if (dynamic_cast<const ui::ScreenPicture*>(component)) {
+      m_ui.push_back({UiElement::Kind::Picture, component});
+    }
+  }
+  for (const auto& child : object.children()) visit(*child);
+}
+
+}  // namespace render

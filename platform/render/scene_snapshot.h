@@ -1,0 +1,48 @@
+// What one frame draws, gathered in one walk over the active objects in scene order: the camera
+// to look through, the model parts, and the retained-UI elements and screen pictures. Reused from
+// frame to frame so gathering allocates nothing once the vectors have grown.
+#pragma once
+
+#include "platform/animation/components/model_part.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen_picture.h"
+#include "platform/ui/ui_button.h"
+
+#include <vector>
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace render {
+
+struct UiElement {
+  enum class Kind { Panel, Text, Button, Picture };
+  Kind kind;
+  const engine::Component* component;
+};
+
+class SceneSnapshot {
+ public:
+  void gather(const engine::World& world);
+
+  // The enabled camera with the highest depth (it draws last, over the others, and each one
+  // fills the screen); on a tie the one tagged "MainCamera", then the first in scene order.
+  // Null when the scene has no enabled camera.
+  const Camera* camera() const { return m_camera; }
+  const std::vector<const anim::ModelPart*>& parts() const { return m_parts; }
+  const std::vector<UiElement>& ui() const { return m_ui; }
+
+ private:
+  void visit(const engine::GameObject& object);
+  void consider(const Camera& camera);
+
+  const Camera* m_camera = nullptr;
+  bool m_cameraIsMain = false;
+  std::vector<const anim::ModelPart*> m_parts;
+  std::vector<UiElement> m_ui;
+};
+
+}  // namespace render

@@ -1,0 +1,71 @@
+#include "platform/render/terrain_pass.h"
+
+#include "platform/engine/world.h"
+#include "platform/physics/components/physics_system.h"
+#include "platform/physics/components/terrain.h"
+#include "platform/render/terrain_mesh.h"
+
+#include <cstddef>
+#include <variant>
+
+namespace render {
+
+TerrainPass::TerrainPass(const engine::Assets& assets)
+    : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
+      m_snowUniform(m_program.uniform("uSnow")) {}
+
+TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
+                                        std::shared_ptr<const physics::Heightmap> map) {
+  const glm::vec3 corner = terrain.transform().position();
+  Mesh& mesh = m_meshes[&terrain];
+  if (mesh.map == map && mesh.corner == corner && mesh.vao) return mesh;
+
+  const std::vector<TerrainVertex> vertices = buildTerrainMesh(*map, corner);
+  mesh.map = std::move(map);
+  mesh.corner = corner;
+  mesh.vao = makeVertexArray();
+  mesh.vbo = makeBuffer();
+  mesh.vertexCount = static_cast<int>(vertices.size());
+  glBindVertexArray(mesh.vao.id());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TerrainVertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(TerrainVertex));
+  const auto attribute = [&](GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 3, offsetof(TerrainVertex, position));
+  attribute(1, 3, offsetof(TerrainVertex, normal));
+  attribute(2, 3, offsetof(TerrainVertex, color));
+  attribute(3, 1, offsetof(TerrainVertex, heightFraction));
+  glBindVertexArray(0);
+  return mesh;
+}
+
+void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangles,
+                       int& drawCalls) {
+  for (auto& [terrain, mesh] : m_meshes) mesh.seen = false;
+  const auto* system = world.system<physics::PhysicsSystem>();
+  if (system && !system->terrains().empty()) {
+    m_program.use();
+    setLightingUniforms(m_program, view);
+    glUniform1f(m_snowUniform, view.lighting.snow);
+    for (const physics::Terrain* terrain : system->terrains()) {
+      if (!terrain->isActiveAndEnabled()) continue;
+      const std::optional<physics::ColliderShape> shape = terrain->colliderShape();
+      const auto* field = shape ? std::get_if<physics::HeightfieldShape>(&shape->shape) : nullptr;
+      if (!field || !field->heightmap) continue;
+      Mesh& mesh = meshFor(*terrain, field->heightmap);
+      mesh.seen = true;
+      glBindVertexArray(mesh.vao.id());
+      glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+      triangles += mesh.vertexCount / 3;
+      ++drawCalls;
+    }
+    glBindVertexArray(0);
+  }
+  std::erase_if(m_meshes, [](const auto& entry) { return !entry.second.seen; });
+}
+
+}  // namespace render

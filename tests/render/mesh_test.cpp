@@ -1,0 +1,130 @@
+// The meshes the renderer draws: the unit shapes of the model parts and the terrain surface.
+#include "platform/render/model_pass.h"
+#include "platform/render/shape_mesh.h"
+#include "platform/render/terrain_mesh.h"
+
+#include <gtest/gtest.h>
+
+namespace render_tests {
+namespace {
+
+struct ShapeCase {
+  anim::ShapeKind kind;
+  int triangles;
+};
+
+class UnitShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(UnitShape, FillsTheUnitCubeWithOutwardFacingTriangles) {
+  const render::TriangleList mesh = render::unitShapeMesh(GetParam().kind);
+  ASSERT_EQ(mesh.size(), static_cast<size_t>(GetParam().triangles) * 3);
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (size_t i = 0; i < mesh.size(); i += 3) {
+    const glm::vec3 centroid =
+        (mesh[i].position + mesh[i + 1].position + mesh[i + 2].position) / 3.0f;
+    const glm::vec3 n = mesh[i].normal;
+    EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+    // Convex shapes around the origin: a face's normal points away from the centre.
+    EXPECT_GT(glm::dot(n, centroid), 0.0f) << "triangle " << i / 3;
+    for (int k = 0; k < 3; ++k) {
+      low = glm::min(low, mesh[i + k].position);
+      high = glm::max(high, mesh[i + k].position);
+      EXPECT_EQ(mesh[i + k].normal, n) << "flat shaded";
+    }
+  }
+  // Round shapes are polygons inside their circle: they may fall a little short of it.
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_LE(high[axis], 0.5f + 1e-5f) << axis;
+    EXPECT_GE(high[axis], 0.47f) << axis;
+    EXPECT_GE(low[axis], -0.5f - 1e-5f) << axis;
+    EXPECT_LE(low[axis], -0.47f) << axis;
+  }
+  EXPECT_FLOAT_EQ(high.y, 0.5f) << "the top";
+  EXPECT_FLOAT_EQ(low.y, -0.5f) << "the bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, UnitShape,
+    testing::Values(ShapeCase{anim::ShapeKind::Box, 12},
+                    ShapeCase{anim::ShapeKind::Ellipsoid,
+                              render::kRoundSegments*(2 * render::kEllipsoidRings - 2)},
+                    ShapeCase{anim::ShapeKind::Cylinder, render::kRoundSegments * 4},
+                    ShapeCase{anim::ShapeKind::Cone, render::kRoundSegments * 2}),
+    [](const testing::TestParamInfo<ShapeCase>& info) {
+      return std::string(anim::shapeKindName(info.param.kind));
+    });
+
+TEST(UnitShape, NoneHasNoMesh) {
+  EXPECT_TRUE(render::unitShapeMesh(anim::ShapeKind::None).empty());
+}
+
+// A small, uneven heightmap: 5 columns, 4 rows.
+physics::Heightmap bumpyMap() {
+  std::vector<float> samples{0.0f, 0.2f, 0.9f, 0.4f, 0.1f,  //
+                             0.3f, 0.7f, 0.1f, 0.0f, 0.6f,  //
+                             1.0f, 0.5f, 0.2f, 0.8f, 0.3f,  //
+                             0.2f, 0.0f, 0.4f, 0.9f, 0.5f};
+  physics::HeightmapPlacement placement;
+  placement.size = {40.0f, 30.0f};
+  placement.heightScale = 12.0f;
+  return physics::Heightmap(5, 4, samples, placement);
+}
+
+TEST(TerrainMesh, TwoUpFacingTrianglesPerCellLyingOnThePhysicsSurface) {
+  const physics::Heightmap map = bumpyMap();
+  const glm::vec3 corner{-20.0f, 3.0f, 5.0f};
+  const std::vector<render::TerrainVertex> mesh = render::buildTerrainMesh(map, corner);
+  ASSERT_EQ(mesh.size(), size_t{4 * 3 * 2 * 3});
+  for (size_t i = 0; i < mesh.size(); i += 3) {
+    const glm::vec3 a = mesh[i].position, b = mesh[i + 1].position, c = mesh[i + 2].position;
+    EXPECT_GT(mesh[i].normal.y, 0.0f) << "triangle " << i / 3;
+    // The centroid and each edge's midpoint are where the physics heightfield says.
+    for (const glm::vec3& p :
+         {(a + b + c) / 3.0f, (a + b) * 0.5f, (b + c) * 0.5f, (a + c) * 0.5f}) {
+      EXPECT_NEAR(p.y, corner.y + map.heightAt(p.x - corner.x, p.z - corner.z), 1e-4f)
+          << "triangle " << i / 3 << " at " << p.x << ", " << p.z;
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GE(mesh[i + k].heightFraction, 0.0f);
+      EXPECT_LE(mesh[i + k].heightFraction, 1.0f);
+    }
+  }
+  EXPECT_EQ(mesh.front().position, corner);
+}
+
+TEST(TerrainMesh, GroundIsGrassWhenFlatAndRockWhenSteep) {
+  const glm::vec3 flat = render::groundColor(0.0f, 0.1f);
+  const glm::vec3 steep = render::groundColor(0.6f, 0.1f);
+  EXPECT_GT(flat.g, flat.r) << "green grass";
+  EXPECT_GT(flat.g, flat.b);
+  EXPECT_NEAR(steep.r, steep.g, 0.05f) << "grey rock";
+  EXPECT_NEAR(steep.g, steep.b, 0.05f);
+}
+
+TEST(PartInstance, PlacesTheUnitShapeAtTheOffsetWithTheSizeInThePartsSpace) {
+  engine::GameObject object("Leg");
+  object.transform().setLocalPosition({1.0f, 2.0f, 3.0f});
+  object.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
+  anim::ModelPart* added = object.addComponent<anim::ModelPart>();
+  added->shape = anim::ShapeKind::Box;
+  added->size = {0.2f, 0.6f, 0.4f};
+  added->offset = {0.0f, -0.3f, 0.5f};
+  added->color = {0.5f, 0.25f, 0.125f, 1.0f};
+  render::PartInstance instance;
+  ASSERT_TRUE(render::partInstance(*added, instance));
+  // The unit cube's +Z face centre is the part's offset plus half its depth, turned by the yaw.
+  const glm::vec3 front = glm::vec3(instance.model * glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
+  EXPECT_NEAR(front.x, 1.0f + 0.7f, 1e-5f);
+  EXPECT_NEAR(front.y, 2.0f - 0.3f, 1e-5f);
+  EXPECT_NEAR(front.z, 3.0f, 1e-5f);
+  // Normals stay perpendicular to the scaled faces: the +Z face's normal turns to +X.
+  const glm::vec3 n = glm::normalize(instance.normalMatrix * glm::vec3(0.0f, 0.0f, 1.0f));
+  EXPECT_NEAR(n.x, 1.0f, 1e-5f);
+  EXPECT_EQ(instance.color, glm::vec4(0.5f, 0.25f, 0.125f, 1.0f));
+
+  added->size = {0.0f, 1.0f, 1.0f};
+  EXPECT_FALSE(render::partInstance(*added, instance)) << "a flat part draws nothing";
+}
+
+}  // namespace
+}  // namespace render_tests
