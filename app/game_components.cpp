@@ -1,6 +1,8 @@
 #include "app/game_components.h"
 
 #include "animals/hit_target.h"
+#include "animals/predators/predator_components.h"
+#include "animals/prey/prey_components.h"
 #include "level/level_components.h"
 #include "level/player/player_components.h"
 #include "level/setup/setup_components.h"
@@ -22,6 +24,8 @@ void registerGameComponents() {
   level::registerPlayerComponents();
   level::registerSetupComponents();
   animals::registerInterimAnimalComponents();
+  animals::registerPredatorComponents();
+  animals::registerPreyComponents();
 }
 
 }  // namespace app

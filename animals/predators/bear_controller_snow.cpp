@@ -1,0 +1,40 @@
+#include "animals/predators/bear_controller_snow.h"
+
+#include "level/gui_controller.h"
+#include "level/player/fps_input_controller.h"
+
+namespace animals {
+
+void Bear_Controller_Snow::onStart() {
+  bulletfire = false;
+  death = false;
+  runmode = false;
+  animstate = true;
+  rememberName();
+}
+
+void Bear_Controller_Snow::onUpdate() {
+  const PredatorKind& kind = predatorKind(Predator::SnowBear);
+  snapToGround();
+  if (level::GUI_Controller::gameover) return;
+  const std::optional<float> toPlayer = playerDistanceFromSelf();
+  if (toPlayer) playerdistance = *toPlayer;
+  if (toPlayer && *toPlayer < kHearing && level::FPSInputController::firestatus && !death &&
+      !runmode && !bulletfire) {
+    startRoutine(waitLook(kind.alertSeconds, bulletfire, runmode));
+    play(kind.alertClip);
+  }
+  // A dead bear keeps its death clip: neither the chase nor the patrol runs on.
+  if (death) return;
+  if (struckByBodyHit()) {
+    die(kind.deathClip);
+    return;
+  }
+  if (runmode) {
+    bitePlayer(kind, *kind.bite.reach);
+    return;
+  }
+  if (!bulletfire) patrol(kind.patrol);
+}
+
+}  // namespace animals

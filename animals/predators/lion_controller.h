@@ -1,0 +1,29 @@
+// A lion of the lion levels: it patrols its four points until the first shot of the level, then
+// freezes 2 s in "idle", charges along two attack points to the player and mauls the player while
+// within `attackdistance`, 1 health per frame. A body hit kills it and counts one killed animal.
+#pragma once
+
+#include "animals/predators/predator_animal.h"
+
+namespace animals {
+
+class LionController : public AnimalOf<LionController, ChargingPredator> {
+ public:
+  static void describe(engine::Binding<LionController>& b) {
+    b.name("LionController");
+    bindChargerFields(b);
+    b.field("attackpoint1", &LionController::attackpoint1)
+        .field("attackpoint2", &LionController::attackpoint2);
+    bindInherited(b, "deathsound", &LionController::deathsound);
+    b.field("attackdistance", &LionController::attackdistance);
+  }
+
+  engine::Ref<engine::GameObject> attackpoint1;
+  engine::Ref<engine::GameObject> attackpoint2;
+  float attackdistance = 0.0f;  // reach of the maul, metres
+
+  void onStart() override { startCharger(); }
+  void onUpdate() override;
+};
+
+}  // namespace animals
