@@ -1,0 +1,420 @@
+// sniper-hunt: the game on the desktop.
+//
+//   sniper-hunt [--scene NAME] [--flag KEY] [--store PATH] [--fullscreen] [--size WxH]
+//               [--seed N] [--screenshot FILE.png] [--frames N]
+//
+// --flag starts a level as its level button does: it sets the level flag ("Staglevel3") and the
+// mission's kill target and time limit; without --scene the level's own scene is loaded.
+// --screenshot runs --frames frames (default 1) at a fixed 1/60 s offscreen, writes the last one
+// and exits; --frames alone runs that many frames in the window and exits.
+//
+// Desktop shortcuts onto the game's touch controls: the left button is a finger (drag on the left
+// half of the screen to turn, press the on-screen buttons), a left click on the landscape (fired
+// as the button comes up, so a look drag does not shoot) or Space fires, dragging with the right
+// button held turns, the wheel or Z zooms the scope (wheel back leaves it), Escape is the back key,
+// F11 or Alt+Enter toggles fullscreen and F12 writes screenshot-N.png into the working folder.
+//
+// Exit status: 0 played, 1 the game failed, 2 a bad option, save or scene, 3 no OpenGL context.
+//
+// Sections: options, missions, desktop controls, the frame loop, main.
+#define SDL_MAIN_HANDLED
+
+#include "app/game_components.h"
+#include "level/dragon_counter.h"
+#include "level/gui_controller.h"
+#include "level/player/fps_input_controller.h"
+#include "level/setup/duck_level_controller.h"
+#include "level/setup/level_2_controller.h"
+#include "level/setup/level_controller.h"
+#include "level/setup/level_controller_snow.h"
+#include "level/setup/stag_instantiate.h"
+#include "level/setup/wolf_instantiate.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/sdl_audio_backend.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/url_opener.h"
+#include "platform/engine/load_error.h"
+#include "platform/engine/world.h"
+#include "platform/render/render_error.h"
+#include "platform/render/renderer.h"
+#include "platform/shooter/first_person_controller.h"
+#include "platform/shooter/gun_holder.h"
+#include "platform/store/sqlite_store.h"
+#include "platform/store/store_path.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen_picture.h"
+#include "platform/ui/ui_button.h"
+#include "progress/progress_keys.h"
+
+#include <SDL2/SDL.h>
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kProgram = "sniper-hunt";
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
+// ---------------------------------------------------------------- options
+
+struct Options {
+  std::string scene;  // "" = the flag's level scene, else kDefaultScene
+  std::string flag;
+  std::optional<std::filesystem::path> store;
+  bool fullscreen = false;
+  int width = 1280;
+  int height = 720;
+  uint64_t seed = 1;
+  std::optional<std::filesystem::path> screenshot;
+  int frames = 0;  // 0 = play until the window closes
+};
+
+// The build list starts with a demo scene; until the menus exist the game opens on a level.
+constexpr std::string_view kDefaultScene = "Level5";
+
+int usage(const std::string& problem) {
+  std::cerr << kProgram << ": " << problem << "\n"
+            << "usage: sniper-hunt [--scene NAME] [--flag KEY] [--store PATH] [--fullscreen] "
+               "[--size WxH] [--seed N] [--screenshot FILE.png] [--frames N]\n";
+  return 2;
+}
+
+template <class T>
+bool parseWhole(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The problem with the command line, or "" when `options` holds it.
+std::string parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (arg == "--scene") {
+      options.scene = value();
+      if (options.scene.empty()) return "--scene needs a scene name";
+    } else if (arg == "--flag") {
+      options.flag = value();
+      if (options.flag.empty()) return "--flag needs a level flag such as Staglevel3";
+    } else if (arg == "--store") {
+      const std::string path = value();
+      if (path.empty()) return "--store needs a path";
+      options.store = path;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--size") {
+      const std::string s = value();
+      const size_t x = s.find('x');
+      if (x == std::string::npos || !parseWhole(s.substr(0, x), options.width) ||
+          !parseWhole(s.substr(x + 1), options.height) || options.width <= 0 ||
+          options.height <= 0 || options.width > 16384 || options.height > 16384) {
+        return "--size needs WIDTHxHEIGHT in pixels, such as 1280x720";
+      }
+    } else if (arg == "--seed") {
+      if (!parseWhole(value(), options.seed)) return "--seed needs a whole number";
+    } else if (arg == "--screenshot") {
+      const std::string path = value();
+      if (path.empty()) return "--screenshot needs a PNG file name";
+      options.screenshot = path;
+    } else if (arg == "--frames") {
+      if (!parseWhole(value(), options.frames) || options.frames <= 0) {
+        return "--frames needs a number of frames above 0";
+      }
+    } else {
+      return "unknown option " + arg;
+    }
+  }
+  if (options.screenshot && options.frames == 0) options.frames = 1;
+  return {};
+}
+
+// ---------------------------------------------------------------- missions
+
+// Each level scene with the set-up rows that say which level flags it plays.
+struct LevelScene {
+  std::string_view scene;
+  const level::SetupRules& (*rules)();
+};
+constexpr std::array<LevelScene, 6> kLevelScenes{{
+    {"Level1", &level::LevelController::rules},
+    {"Level2", &level::Level_2_Controller::rules},
+    {"Level3", &level::DuckLevelController::rules},
+    {"Level4", &level::WolfInstantiate::rules},
+    {"Level5", &level::StagInstantiate::rules},
+    {"Level6", &level::Level_Controller_Snow::rules},
+}};
+
+// The set-up rows name no kill target or time; until the level selection screens bring their
+// own table every level asks for two animals within a minute.
+constexpr int32_t kKillTarget = 2;
+constexpr int32_t kTimeLimitSeconds = 60;
+
+// By progress::Animal.
+constexpr std::array<std::string_view, progress::kAnimalCount> kAnimalPlurals{
+    "stags", "rabbits", "wolves", "boars", "eagles", "ducks"};
+
+struct LevelOfFlag {
+  std::string_view scene;
+  progress::Animal animal = progress::Animal::Stag;
+};
+
+std::optional<LevelOfFlag> levelOfFlag(const std::string& flag) {
+  for (const LevelScene& level : kLevelScenes) {
+    for (const level::SetupRow& row : level.rules().rows) {
+      if (level::flagOf(row) == flag) return LevelOfFlag{level.scene, row.animal};
+    }
+  }
+  return std::nullopt;
+}
+
+// What a level button does before it loads its scene: only this level's flag is set, and the
+// mission line, kill target and countdown are the level's.
+void startMission(store::Store& store, const std::string& flag, progress::Animal animal) {
+  for (int a = 0; a < progress::kAnimalCount; ++a) {
+    for (int n = 1; n <= progress::kLevelsPerAnimal; ++n) {
+      const std::string key = progress::levelFlag(static_cast<progress::Animal>(a), n);
+      if (key != flag && store.getInt(key) != 0) store.setInt(key, 0);
+    }
+  }
+  store.setInt(flag, 1);
+  level::GUI_Controller::hint = "Hunt " + std::to_string(kKillTarget) + " " +
+                                std::string(kAnimalPlurals[static_cast<int>(animal)]) + " in " +
+                                std::to_string(kTimeLimitSeconds) + " seconds.";
+}
+
+// ---------------------------------------------------------------- desktop controls
+
+// Whether a screen point is over a shown button, panel or screen picture.
+bool overUi(const engine::World& world, engine::Vec2 point) {
+  for (engine::GameObject* object : world.objectsInSceneOrder()) {
+    if (!object->activeInHierarchy()) continue;
+    if (const auto* b = object->getComponent<ui::Button>(); b && b->enabled()) {
+      if (gui::hitTest(ui::screenRectOf(*object, b->rect), point)) return true;
+    }
+    if (const auto* p = object->getComponent<ui::Panel>(); p && p->enabled()) {
+      if (gui::hitTest(ui::screenRectOf(*object, p->rect), point)) return true;
+    }
+    if (const auto* s = object->getComponent<ui::ScreenPicture>(); s && s->enabled()) {
+      if (s->hitTest(point)) return true;
+    }
+  }
+  return false;
+}
+
+// The mouse and keyboard shortcuts, applied after each frame to the controls of the player's
+// rig, the same ones the touch controls reach.
+class DesktopControls {
+ public:
+  void afterFrame(engine::World& world, const desktop::DesktopGestures& gestures);
+
+ private:
+  // A press that travels further than this is a drag, not a click.
+  static constexpr float kClickSlop = 8.0f;  // pixels
+
+  bool m_pressOnView = false;
+  engine::Vec2 m_pressAt{0.0f};
+};
+
+void DesktopControls::afterFrame(engine::World& world, const desktop::DesktopGestures& gestures) {
+  const input::InputState& in = world.input();
+  auto* fps = world.findObjectOfType<level::FPSInputController>();
+  auto* holder = world.findObjectOfType<shooter::GunHolder>();
+  auto* look = world.findObjectOfType<shooter::FirstPersonController>();
+
+  // The touch look freezes while play is not running, and so does this one.
+  if (look && !level::GUI_Controller::gameover && gestures.look != engine::Vec2(0.0f)) {
+    look->setLookInput(gestures.look);
+  }
+  if (holder && (gestures.wheel > 0 || in.keyDown("Z"))) holder->zoom();
+  if (holder && gestures.wheel < 0) holder->diszoom();
+
+  // A click fires only when its press was on the landscape during play, so the click on the
+  // intro's Start button does not also shoot.
+  if (in.mouseButtonDown(0)) {
+    m_pressAt = in.pointerPosition();
+    m_pressOnView = !level::GUI_Controller::gameover && !overUi(world, m_pressAt);
+  }
+  const bool clicked = in.mouseButtonUp(0) && m_pressOnView &&
+                       glm::distance(in.pointerPosition(), m_pressAt) <= kClickSlop;
+  if (in.mouseButtonUp(0)) m_pressOnView = false;
+  if (fps && (clicked || in.key("Space") || in.keyDown("Space"))) fps->ShootBtn();
+}
+
+// ---------------------------------------------------------------- the frame loop
+
+bool writeScreenshot(const std::filesystem::path& file, glm::ivec2 size) {
+  const std::vector<uint8_t> pixels = render::readPixels(size.x, size.y);
+  if (!render::writePng(file, size.x, size.y, pixels)) {
+    std::cerr << kProgram << ": cannot write the screenshot " << file.string() << "\n";
+    return false;
+  }
+  std::cout << kProgram << ": wrote " << file.string() << std::endl;
+  return true;
+}
+
+// "screenshot-N.png" with the first N not taken in the working folder.
+std::filesystem::path nextScreenshotName() {
+  for (int n = 1;; ++n) {
+    std::filesystem::path name = "screenshot-" + std::to_string(n) + ".png";
+    std::error_code ec;
+    if (!std::filesystem::exists(name, ec)) return name;
+  }
+}
+
+struct Desktop {
+  desktop::SdlWindow& window;
+  desktop::SdlInput& input;
+  render::Renderer& renderer;
+};
+
+// Runs frames until the window closes, the game quits or `options.frames` have run. Returns the
+// exit status.
+int runFrames(engine::World& world, Desktop desktop, const Options& options) {
+  desktop::FramePacer pacer;
+  DesktopControls controls;
+  for (int frame = 1;; ++frame) {
+    bool closed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) closed = true;
+      if (!desktop.window.handleEvent(event)) desktop.input.handleEvent(event);
+    }
+    if (closed) return 0;
+
+    const glm::ivec2 size = desktop.window.drawableSize();
+    desktop.input.setViewport(desktop.window.windowSize(), size);
+    world.app().setScreenSize(engine::Vec2(size));
+    const float dt = pacer.beginFrame(kFixedFrameSeconds);
+    world.setFixedDeltaTime(options.screenshot ? kFixedFrameSeconds : dt);
+
+    world.step();
+    controls.afterFrame(world, desktop.input.gestures());
+    desktop.renderer.drawFrame(world, size.x, size.y);
+
+    const bool last = options.frames > 0 && frame >= options.frames;
+    if (last && options.screenshot) return writeScreenshot(*options.screenshot, size) ? 0 : 2;
+    if (world.input().keyDown("F12")) writeScreenshot(nextScreenshotName(), size);
+    desktop.window.swap();
+    if (last || world.app().quitRequested()) return 0;
+    pacer.endFrame(options.screenshot ? 0 : world.app().targetFrameRate());
+  }
+}
+
+// The device's sound, or silence that keeps time when there is no device.
+std::unique_ptr<audio::AudioBackend> openSound(engine::World& world) {
+  std::string error;
+  if (auto sdl = desktop::SdlAudioBackend::open(world.assets(), world.log(), error)) return sdl;
+  std::cout << kProgram << ": no sound (" << error << ")" << std::endl;
+  return std::make_unique<audio::NullAudioBackend>(world.assets(), world.log());
+}
+
+int play(const Options& options, store::Store& store) {
+  app::registerGameComponents();
+  engine::WorldSettings settings;
+  settings.seed = options.seed;
+  settings.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  engine::World world(settings, store);
+  world.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
+
+  std::string scene = options.scene;
+  if (!options.flag.empty()) {
+    const std::optional<LevelOfFlag> level = levelOfFlag(options.flag);
+    if (!level) return usage("no level scene plays the flag " + options.flag);
+    if (scene.empty()) scene = level->scene;
+    if (scene != level->scene) {
+      std::cout << kProgram << ": " << options.flag << " is a level of " << level->scene
+                << ", not of " << scene << std::endl;
+    }
+    startMission(store, options.flag, level->animal);
+  }
+  if (scene.empty()) scene = kDefaultScene;
+  level::DragonCounter::totalanimals = kKillTarget;
+  level::GUI_Controller::time_Limit = kTimeLimitSeconds;
+
+  try {
+    world.loadBuildList();
+  } catch (const engine::FileError& e) {
+    std::cerr << kProgram << ": " << e.what() << std::endl;
+    return 2;
+  }
+  if (world.buildIndexOf(scene) < 0) return usage("no scene " + scene + " in the build list");
+
+  const bool offscreen = options.screenshot.has_value() || !desktop::hasDisplay();
+  if (!desktop::hasDisplay()) {
+    std::cout << kProgram << ": no display (DISPLAY and WAYLAND_DISPLAY are unset): rendering "
+              << "offscreen" << std::endl;
+  }
+  desktop::SdlWindow window({"Sniper Hunt", options.width, options.height,
+                             options.fullscreen && !options.screenshot, offscreen});
+  if (!window.ok()) {
+    std::cerr << kProgram << ": " << window.error() << std::endl;
+    return 3;
+  }
+  world.app().setScreenSize(engine::Vec2(window.drawableSize()));
+  desktop::installSystemUrlOpener(world);
+  world.addSystem(std::make_unique<audio::AudioSystem>(world, openSound(world)));
+
+  try {
+    render::Renderer renderer(world.assets());
+    world.loadNow(scene);
+    desktop::SdlInput input;
+    world.setInputBackend(&input);
+    return runFrames(world, {window, input, renderer}, options);
+  } catch (const engine::FileError& e) {
+    std::cerr << kProgram << ": " << e.what() << std::endl;
+    return 2;
+  } catch (const render::RenderError& e) {
+    std::cerr << kProgram << ": " << e.what() << std::endl;
+    return 3;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- main
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const std::string problem = parseOptions(argc, argv, options); !problem.empty()) {
+    return usage(problem);
+  }
+  std::unique_ptr<store::SqliteStore> store;
+  try {
+    std::string notice;
+    store = store::SqliteStore::open(options.store ? *options.store : store::defaultStorePath(),
+                                     &notice);
+    if (!notice.empty()) std::cout << kProgram << ": " << notice << std::endl;
+  } catch (const store::StoreError& e) {
+    std::cerr << kProgram << ": " << e.what() << std::endl;
+    return 2;
+  }
+
+  SDL_SetMainReady();
+  // The mouse is a finger already (SdlInput); touches must not move a second, made-up mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::cerr << kProgram << ": cannot start SDL: " << SDL_GetError() << std::endl;
+    return 3;
+  }
+  int status = 1;
+  try {
+    status = play(options, *store);
+  } catch (const std::exception& e) {
+    std::cerr << kProgram << ": " << e.what() << std::endl;
+  }
+  try {
+    store->flush();
+  } catch (const store::StoreError& e) {
+    std::cerr << kProgram << ": " << e.what() << std::endl;
+  }
+  SDL_Quit();
+  return status;
+}
