@@ -11,10 +11,11 @@
 //                                             input for the next frame
 //   print WHAT | expect WHAT == VALUE         print "WHAT = VALUE" / exit 1 when it differs
 // WHAT: int KEY, str KEY, has KEY, static CLASS.FIELD, field [PATH] COMPONENT.FIELD,
-// active PATH, pos PATH, rot PATH (world Euler degrees), tag PATH, clip PATH, scene, buildindex, timescale, fog, indicator,
-// log (lines since the last print log), gui (the last GUI pass's draw calls).
-// Values of several lines (log, gui) print one per line after "WHAT =", and compare in expect
-// joined with " | ". An unknown command or a path that names nothing exits 2 naming the line.
+// active PATH, pos PATH, rot PATH (world Euler degrees), tag PATH, clip PATH, scene, buildindex,
+// timescale, fog, indicator, log (lines since the last print log), gui (the last GUI pass's draw
+// calls). Values of several lines (log, gui) print one per line after "WHAT =", and compare in
+// expect joined with " | ". An unknown command or a path that names nothing exits 2 naming the
+// line.
 #pragma once
 
 #include "platform/engine/world.h"

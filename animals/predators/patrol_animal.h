@@ -92,20 +92,7 @@ class PatrolAnimal : public engine::Component {
 
 // engine::ComponentOf for classes whose base is one of the shared animal classes.
 template <class C, class Base>
-class AnimalOf : public Base {
- public:
-  static const engine::ComponentType& staticType() {
-    static const engine::ComponentType type = [] {
-      engine::ComponentType t;
-      engine::Binding<C> b(t);
-      C::describe(b);
-      if (t.name().empty()) throw std::logic_error("animal class without a name");
-      return t;
-    }();
-    return type;
-  }
-  const engine::ComponentType& type() const override { return staticType(); }
-};
+using AnimalOf = engine::ComponentOf<C, Base>;
 
 // Binds a field that a shared base class declares.
 template <class C, class M, class B>

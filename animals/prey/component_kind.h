@@ -6,25 +6,10 @@
 
 #include "platform/engine/component_type.h"
 
-#include <stdexcept>
-
 namespace animals {
 
 template <class C, class Base>
-class ComponentKind : public Base {
- public:
-  static const engine::ComponentType& staticType() {
-    static const engine::ComponentType type = [] {
-      engine::ComponentType t;
-      engine::Binding<C> b(t);
-      C::describe(b);
-      if (t.name().empty()) throw std::logic_error("component class without a name");
-      return t;
-    }();
-    return type;
-  }
-  const engine::ComponentType& type() const override { return staticType(); }
-};
+using ComponentKind = engine::ComponentOf<C, Base>;
 
 // A field of a shared part (a base class of C) as the member of C that engine::Binding<C> takes.
 template <class C, class M, class Part>

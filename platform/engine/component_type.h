@@ -165,9 +165,11 @@ class Binding {
   ComponentType& m_type;
 };
 
-// Base of the game's component classes: gives them their table through C::describe().
-template <class C>
-class ComponentOf : public Component {
+// Base of the game's component classes: gives them their table through C::describe(). `Base`
+// is the class C derives from: Component, or a shared component class whose behaviour C takes
+// (colliders, the animal families), whose table C::describe() can extend.
+template <class C, class Base = Component>
+class ComponentOf : public Base {
  public:
   static const ComponentType& staticType() {
     static const ComponentType type = [] {

@@ -51,22 +51,8 @@ class Collider : public engine::Component {
   bool m_registered = false;  // enabled in the physics system, with or without a body
 };
 
-// Base of the collider classes: gives them their binding table through C::describe(), as
-// engine::ComponentOf does for other components.
+// Base of the collider classes: their binding tables, over the shared collider behaviour.
 template <class C>
-class ColliderOf : public Collider {
- public:
-  static const engine::ComponentType& staticType() {
-    static const engine::ComponentType type = [] {
-      engine::ComponentType t;
-      engine::Binding<C> b(t);
-      C::describe(b);
-      if (t.name().empty()) throw std::logic_error("collider class without a name");
-      return t;
-    }();
-    return type;
-  }
-  const engine::ComponentType& type() const override { return staticType(); }
-};
+using ColliderOf = engine::ComponentOf<C, Collider>;
 
 }  // namespace physics
