@@ -1,5 +1,5 @@
-// Hands a web link to the desktop's browser: runs `xdg-open URL` directly (no shell, so
-// nothing in the link can become a command), without waiting for it.
+// Hands a web link to the desktop's browser: starts `xdg-open URL` directly (no shell, so
+// nothing in the link can become a command) and does not wait for it.
 #pragma once
 
 #include <string>

@@ -1,11 +1,14 @@
 #include "platform/engine/link_opener.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -27,11 +30,19 @@ class FakeBrowser : public ::testing::Test {
     ::setenv("PATH", oldPath.c_str(), 1);
     std::filesystem::remove_all(dir);
   }
-  std::string logged() const {
-    std::ifstream in(log);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+  // What the stand-in wrote once it has written `lines` lines (it runs on its own; the game
+  // does not wait for it), or what it wrote within five seconds.
+  std::string logged(size_t lines) const {
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+      std::ifstream in(log);
+      std::stringstream s;
+      s << in.rdbuf();
+      text = s.str();
+      if (static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) >= lines) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return text;
   }
   std::filesystem::path dir, log;
   std::string oldPath;
@@ -41,7 +52,7 @@ TEST_F(FakeBrowser, PassesTheLinkAsOneArgumentAndRefusesOtherSchemes) {
   EXPECT_TRUE(engine::openWithSystemBrowser("https://example.org/a?b=1&c=$(touch${IFS}x)"));
   EXPECT_FALSE(engine::openWithSystemBrowser("file:///etc/passwd"));
   EXPECT_FALSE(engine::openWithSystemBrowser("https://x;reboot now"));
-  EXPECT_EQ(logged(), "https://example.org/a?b=1&c=$(touch${IFS}x)\n");
+  EXPECT_EQ(logged(1), "https://example.org/a?b=1&c=$(touch${IFS}x)\n");
   EXPECT_FALSE(std::filesystem::exists("x"));
 }
 
