@@ -1,6 +1,5 @@
 #include "app/game_components.h"
 
-#include "animals/hit_target.h"
 #include "animals/predators/predator_components.h"
 #include "animals/prey/prey_components.h"
 #include "level/level_components.h"
@@ -23,7 +22,6 @@ void registerGameComponents() {
   level::registerMissionComponents();
   level::registerPlayerComponents();
   level::registerSetupComponents();
-  animals::registerInterimAnimalComponents();
   animals::registerPredatorComponents();
   animals::registerPreyComponents();
 }

@@ -1,6 +1,5 @@
 #include "tests/level_setup/level_world.h"
 
-#include "animals/hit_target.h"
 #include "app/game_components.h"
 #include "level/level_components.h"
 #include "level/player/player_components.h"
@@ -22,7 +21,6 @@ void registerLevelComponents() {
   level::registerMissionComponents();
   level::registerPlayerComponents();
   level::registerSetupComponents();
-  animals::registerInterimAnimalComponents();
 }
 
 }  // namespace

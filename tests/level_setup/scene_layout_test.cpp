@@ -1,8 +1,8 @@
 // The level scenes as a hunter sees them: for every level, each animal it switches on stands on
 // the ground (birds above it), 40 to 150 m from the player's eye, in front of the player, with
 // no hill in between.
-#include "animals/hit_target.h"
 #include "platform/physics/components/physics_components.h"
+#include "platform/shooter/body_hit_marker.h"
 #include "tests/level_setup/level_world.h"
 
 #include <cmath>
@@ -63,7 +63,7 @@ TEST_P(LevelLayout, EveryAnimalOfTheLevelIsInSightOfThePlayer) {
   int animals = 0;
   for (const std::string& name : expandNames(c.active)) {
     engine::GameObject& animal = w.object("/" + name);
-    if (!animal.getComponent<animals::HitTarget>()) continue;  // scenery switched with animals
+    if (!animal.getComponent<shooter::BodyHitMarker>()) continue;  // scenery switched with animals
     ++animals;
     const Vec3 feet = animal.transform().position();
     const float ground = terrain->heightAt(feet.x, feet.z);
