@@ -90,22 +90,6 @@ INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, AnimalsInLevel,
                            return std::string(info.param.scene) + "_" + info.param.flag;
                          });
 
-// Muzzle speed of the starting rifle's bullets ("Gun" 1: 300 N s on a 0.5 kg bullet), m/s.
-constexpr float kMuzzleSpeed = 600.0f;
-
-// Turns the rig so that its camera looks at `target`, held over by the bullet's drop on the way,
-// as a hunter's drag would.
-void aimAt(LevelWorld& w, Vec3 target) {
-  engine::GameObject& player = w.object("/Player");
-  engine::Transform& camera = w.object("/Player/camera").transform();
-  const float flight = glm::length(target - camera.position()) / kMuzzleSpeed;
-  target.y += 0.5f * 9.81f * flight * flight;
-  const Vec3 d = glm::normalize(target - camera.position());
-  player.transform().setRotation(
-      engine::angleAxis(glm::degrees(std::atan2(d.x, d.z)), engine::kUp));
-  camera.setLocalRotation(engine::angleAxis(glm::degrees(std::asin(-d.y)), engine::kRight));
-}
-
 Vec3 colliderCentre(const LevelWorld& w, const std::string& path) {
   engine::GameObject& o = w.object(path);
   return o.transform().transformPoint(o.getComponent<physics::BoxCollider>()->center);

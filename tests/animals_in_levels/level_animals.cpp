@@ -4,6 +4,7 @@
 #include "platform/physics/components/physics_system.h"
 #include "platform/shooter/body_hit_marker.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace animals_in_levels_tests {
@@ -36,6 +37,17 @@ bool hittableFrom(const LevelWorld& w, engine::Vec3 eye, engine::GameObject& ani
   const auto hit = physics::systemOf(*w.world).raycast(eye, toBody / distance, distance + 1.0f,
                                                        &w.object("/Player"));
   return hit && hit->object == &animal;
+}
+
+void aimAt(LevelWorld& w, engine::Vec3 target) {
+  engine::GameObject& player = w.object("/Player");
+  engine::Transform& camera = w.object("/Player/camera").transform();
+  const float flight = glm::length(target - camera.position()) / kMuzzleSpeed;
+  target.y += 0.5f * 9.81f * flight * flight;
+  const engine::Vec3 d = glm::normalize(target - camera.position());
+  player.transform().setRotation(
+      engine::angleAxis(glm::degrees(std::atan2(d.x, d.z)), engine::kUp));
+  camera.setLocalRotation(engine::angleAxis(glm::degrees(std::asin(-d.y)), engine::kRight));
 }
 
 }  // namespace animals_in_levels_tests

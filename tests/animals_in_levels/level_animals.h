@@ -25,6 +25,13 @@ engine::Vec3 eyeOf(const LevelWorld& w);
 // The middle of the animal's body collider, in world space.
 engine::Vec3 bodyCentre(engine::GameObject& animal);
 
+// Muzzle speed of the starting rifle's bullets ("Gun" 1: 300 N s on a 0.5 kg bullet), m/s.
+inline constexpr float kMuzzleSpeed = 600.0f;
+
+// Turns the rig so that its camera looks at `target`, held over by the bullet's drop on the way,
+// as a hunter's drag would.
+void aimAt(LevelWorld& w, engine::Vec3 target);
+
 // Whether a ray from the eye towards the animal's body first strikes that body's collider.
 bool hittableFrom(const LevelWorld& w, engine::Vec3 eye, engine::GameObject& animal);
 

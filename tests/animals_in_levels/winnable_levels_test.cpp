@@ -52,20 +52,7 @@ const Mission& missionOf(const RowCase& row) {
   throw std::runtime_error(std::string("no mission for ") + row.flag);
 }
 
-// Muzzle speed of the starting rifle's bullets ("Gun" 1: 300 N s on a 0.5 kg bullet), m/s.
-constexpr float kMuzzleSpeed = 600.0f;
 constexpr int kBoltFrames = 120;  // from a shot until the rifle fires again
-
-void aimAt(LevelWorld& w, Vec3 target) {
-  engine::GameObject& player = w.object("/Player");
-  engine::Transform& camera = w.object("/Player/camera").transform();
-  const float flight = glm::length(target - camera.position()) / kMuzzleSpeed;
-  target.y += 0.5f * 9.81f * flight * flight;
-  const Vec3 d = glm::normalize(target - camera.position());
-  player.transform().setRotation(
-      engine::angleAxis(glm::degrees(std::atan2(d.x, d.z)), engine::kUp));
-  camera.setLocalRotation(engine::angleAxis(glm::degrees(std::asin(-d.y)), engine::kRight));
-}
 
 int32_t kills() {
   return DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots;

@@ -16,16 +16,6 @@ namespace {
 
 using level::DragonCounter;
 
-struct Species {
-  const char* bird;
-  const char* flying;
-  const char* landing;
-};
-
-void PrintTo(const Species& s, std::ostream* os) {
-  *os << s.bird;
-}
-
 class LoopingSpecies : public testing::TestWithParam<Species> {};
 INSTANTIATE_TEST_SUITE_P(Each, LoopingSpecies,
                          testing::Values(Species{"Duck", "fly", "FallingToHitTheFloor"},

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +66,17 @@ T& PreyWorld::component(const std::string& path) const {
   T* c = object(path).getComponent<T>();
   if (!c) throw std::runtime_error(path + " lacks a component the test needs");
   return *c;
+}
+
+// A bird kind of a table test: its object in the fixture scene and its two clips.
+struct Species {
+  const char* bird;
+  const char* flying;
+  const char* landing;
+};
+
+inline void PrintTo(const Species& s, std::ostream* os) {
+  *os << s.bird;
 }
 
 }  // namespace prey_tests

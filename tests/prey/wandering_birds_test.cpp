@@ -13,16 +13,6 @@ namespace {
 
 using level::DragonCounter;
 
-struct Species {
-  const char* bird;
-  const char* flying;
-  const char* landing;
-};
-
-void PrintTo(const Species& s, std::ostream* os) {
-  *os << s.bird;
-}
-
 class WanderingSpecies : public testing::TestWithParam<Species> {};
 INSTANTIATE_TEST_SUITE_P(Each, WanderingSpecies,
                          testing::Values(Species{"WildDuck", "fly", "FallingToHitTheFloor"},
