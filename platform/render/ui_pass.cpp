@@ -207,7 +207,7 @@ void UiPass::drawRetained(const std::vector<UiElement>& elements) {
       }
       case UiElement::Kind::Picture: {
         const auto& p = static_cast<const ui::ScreenPicture&>(*e.component);
-        image(p.texture.path, toFramebuffer(p.pixelInset), gui::ScaleMode::StretchToFill,
+        image(p.texture.path, toFramebuffer(p.screenRect()), gui::ScaleMode::StretchToFill,
               rgba(p.color));
         break;
       }

@@ -48,8 +48,16 @@ void Button::onUpdate() {
   }
 }
 
+gui::Rect ScreenPicture::screenRect() const {
+  engine::World* w = world();
+  const engine::Vec2 screen = w ? w->app().screenSize() : engine::Vec2(0.0f);
+  const engine::Vec3 anchor = gameObject().transform().position();
+  return {anchor.x * screen.x + pixelInset.x, anchor.y * screen.y + pixelInset.y, pixelInset.width,
+          pixelInset.height};
+}
+
 bool ScreenPicture::containsScreenPoint(engine::Vec2 point) const {
-  return gui::hitTest(pixelInset, point);
+  return gui::hitTest(screenRect(), point);
 }
 
 void registerUiComponents() {

@@ -1,6 +1,8 @@
-// A picture placed on the screen in pixels that the pointer can enter, leave and press; the
-// world sends those hooks to every component of its object (the classic menus' picture
-// buttons, the level's fire and zoom pictures).
+// A picture on the screen that the pointer can enter, leave and press; the world sends those
+// hooks to every component of its object (the classic menus' picture buttons, the level's fire
+// and zoom pictures). Its object's position x and y anchor it to the screen as fractions of the
+// screen's width and height (0,0 top-left, 1,1 bottom-right); `pixelInset` places it in pixels
+// from that anchor, so a picture anchored at 1,1 stays in the corner at any window size.
 #pragma once
 
 #include "platform/engine/component_type.h"
@@ -17,6 +19,8 @@ class ScreenPicture : public engine::ComponentOf<ScreenPicture>, public engine::
         .field("color", &ScreenPicture::color);
   }
   bool containsScreenPoint(engine::Vec2 point) const override;
+  // Where the picture is on the screen now, in pixels.
+  gui::Rect screenRect() const;
   // Whether `point` is over the picture, as the pointer hooks test it.
   bool hitTest(engine::Vec2 point) const { return containsScreenPoint(point); }
 

@@ -139,4 +139,27 @@ TEST(PointerHooks, EnterLeaveAndPressReachEveryComponentOfAPicture) {
   EXPECT_EQ(events(), (Events{"Fire:enter", "Fire:press", "Fire:exit"}));
 }
 
+TEST(ScreenPicture, AnAnchoredPictureKeepsItsCornerWhenTheWindowChangesSize) {
+  TestWorld t;
+  auto& o = t.world->createObject("Zoom");
+  o.transform().setPosition({1, 1, 0});
+  auto* picture = o.addComponent<ui::ScreenPicture>();
+  picture->pixelInset = {-120, -270, 100, 100};
+  struct Case {
+    engine::Vec2 screen;
+    gui::Rect expected;
+  };
+  for (const Case& c :
+       {Case{{1024, 768}, {904, 498, 100, 100}}, Case{{1280, 720}, {1160, 450, 100, 100}},
+        Case{{640, 360}, {520, 90, 100, 100}}}) {
+    t.world->app().setScreenSize(c.screen);
+    const gui::Rect r = picture->screenRect();
+    EXPECT_EQ((std::vector<float>{r.x, r.y, r.width, r.height}),
+              (std::vector<float>{c.expected.x, c.expected.y, c.expected.width, c.expected.height}))
+        << c.screen.x << "x" << c.screen.y;
+    EXPECT_TRUE(picture->hitTest({c.expected.x + 50, c.expected.y + 50}));
+    EXPECT_FALSE(picture->hitTest({c.expected.x - 1, c.expected.y + 50}));
+  }
+}
+
 }  // namespace
