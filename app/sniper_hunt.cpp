@@ -189,6 +189,15 @@ void startMission(store::Store& store, const std::string& flag, progress::Animal
                                 std::to_string(kTimeLimitSeconds) + " seconds.";
 }
 
+// The sound switches as the first menu leaves them on a first run: music and sound effects on,
+// a stored choice kept. Until the menus exist the game starts in a level, and without this a new
+// player would hear nothing at all.
+void seedSoundSwitches(store::Store& store) {
+  for (std::string_view key : {progress::keys::Music, progress::keys::FX}) {
+    if (store.getInt(key) == 0) store.setInt(key, 1);
+  }
+}
+
 // ---------------------------------------------------------------- desktop controls
 
 // Whether a screen point is over a shown button, panel or screen picture.
@@ -323,6 +332,7 @@ int play(const Options& options, store::Store& store) {
   engine::World world(settings, store);
   world.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
 
+  seedSoundSwitches(store);
   std::string scene = options.scene;
   if (!options.flag.empty()) {
     const std::optional<LevelOfFlag> level = levelOfFlag(options.flag);

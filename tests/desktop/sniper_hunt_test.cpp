@@ -94,6 +94,7 @@ TEST_F(SniperHuntTest, ScreenshotOfALevelIsAPictureAndTheLevelFlagIsSaved) {
   {
     auto store = store::SqliteStore::open(save);
     store->setInt("RabbitLevel1", 1);  // left over from an earlier hunt
+    store->setInt("Music", 2);         // the player switched the music off
   }
   const fs::path shot = dir / "out.png";
   const RunResult r = run("--scene Level5 --flag Staglevel3 --screenshot " + shot.string() +
@@ -109,6 +110,9 @@ TEST_F(SniperHuntTest, ScreenshotOfALevelIsAPictureAndTheLevelFlagIsSaved) {
   auto store = store::SqliteStore::open(save);
   EXPECT_EQ(store->getInt("Staglevel3"), 1);
   EXPECT_EQ(store->getInt("RabbitLevel1"), 0);
+  // A first run switches the sound effects on as the first menu does; a stored choice stays.
+  EXPECT_EQ(store->getInt("FX"), 1);
+  EXPECT_EQ(store->getInt("Music"), 2);
 }
 
 TEST_F(SniperHuntTest, ScreenshotTakesTheWindowSizeAsked) {
