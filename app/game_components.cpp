@@ -5,6 +5,7 @@
 #include "level/level_components.h"
 #include "level/player/player_components.h"
 #include "level/setup/setup_components.h"
+#include "menus/menu_components.h"
 #include "platform/animation/components/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/components/physics_components.h"
@@ -24,6 +25,7 @@ void registerGameComponents() {
   level::registerSetupComponents();
   animals::registerPredatorComponents();
   animals::registerPreyComponents();
+  menus::registerMenuComponents();
 }
 
 }  // namespace app

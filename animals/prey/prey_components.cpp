@@ -1,5 +1,6 @@
 #include "animals/prey/prey_components.h"
 
+#include "animals/animal_call.h"
 #include "animals/prey/bear_enemy.h"
 #include "animals/prey/bear_enemy1.h"
 #include "animals/prey/boar_controller_idle.h"
@@ -27,6 +28,7 @@ void registerPreyComponents() {
   r.add<MenuEagle>();
   r.add<Duck_Controller>();
   r.add<Eagle_Controller>();
+  r.add<AnimalCall>();
 }
 
 }  // namespace animals
