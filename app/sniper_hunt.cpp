@@ -189,11 +189,13 @@ void startMission(store::Store& store, const std::string& flag, progress::Animal
                                 std::to_string(kTimeLimitSeconds) + " seconds.";
 }
 
-// The sound switches as the first menu leaves them on a first run: music and sound effects on,
-// a stored choice kept. Until the menus exist the game starts in a level, and without this a new
-// player would hear nothing at all.
-void seedSoundSwitches(store::Store& store) {
-  for (std::string_view key : {progress::keys::Music, progress::keys::FX}) {
+// What the menus leave in the save on a first run, before any level: music and sound effects on
+// (the first menu) and gun 1 carried (animal selection); a stored choice is kept. Until the
+// menus exist the game starts in a level, where a new player would otherwise hear nothing and
+// have a rifle that never chambers a second round.
+void seedFirstRunChoices(store::Store& store) {
+  for (std::string_view key :
+       {progress::keys::Music, progress::keys::FX, progress::keys::PlayerGuns}) {
     if (store.getInt(key) == 0) store.setInt(key, 1);
   }
 }
@@ -332,7 +334,7 @@ int play(const Options& options, store::Store& store) {
   engine::World world(settings, store);
   world.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
 
-  seedSoundSwitches(store);
+  seedFirstRunChoices(store);
   std::string scene = options.scene;
   if (!options.flag.empty()) {
     const std::optional<LevelOfFlag> level = levelOfFlag(options.flag);

@@ -110,8 +110,10 @@ TEST_F(SniperHuntTest, ScreenshotOfALevelIsAPictureAndTheLevelFlagIsSaved) {
   auto store = store::SqliteStore::open(save);
   EXPECT_EQ(store->getInt("Staglevel3"), 1);
   EXPECT_EQ(store->getInt("RabbitLevel1"), 0);
-  // A first run switches the sound effects on as the first menu does; a stored choice stays.
+  // A first run switches the sound effects on and carries gun 1, as the menus do; a stored
+  // choice stays.
   EXPECT_EQ(store->getInt("FX"), 1);
+  EXPECT_EQ(store->getInt("PlayerGuns"), 1);
   EXPECT_EQ(store->getInt("Music"), 2);
 }
 
