@@ -3,9 +3,14 @@
 //   1. the time from loading the busiest level (Level4 with no level flag: every animal of it
 //      active) to its first rendered frame;
 //   2. frames per second of Renderer::drawFrame on that level while the hunt runs;
-//   3. the raw limit: the same terrain and model triangles in one static vertex buffer, drawn
-//      with one shader and one draw call per frame, no game.
-// Usage: render_bench [frames]   (default 200)
+//   3. the raw limit: every terrain and model triangle of the level in one static vertex buffer,
+//      drawn with the game's own world shader (terrain.vert/frag: the same light and fog) and
+//      one draw call per frame into the same framebuffer (RGBA8, 24-bit depth, depth test and
+//      back-face culling on), no game: no sky, no effects, no HUD;
+//   4. the raw floor: the same buffer and draw with a shader nothing can undercut, the
+//      view-projection and each triangle's own colour, unlit.
+// The game and the raw draws take turns in a few rounds, so that other work on the machine
+// weighs on them alike. Usage: render_bench [frames]   (default 200)
 #include "app/game_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
@@ -16,6 +21,7 @@
 #include "platform/render/model_pass.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_snapshot.h"
+#include "platform/render/shader_program.h"
 #include "platform/render/shape_mesh.h"
 #include "platform/render/terrain_mesh.h"
 #include "platform/render/world_view.h"
@@ -25,12 +31,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <glm/gtc/type_ptr.hpp>
+#include <memory>
+#include <unistd.h>
 #include <variant>
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr int kRounds = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -45,8 +57,9 @@ std::vector<render::TerrainVertex> staticGeometry(engine::World& world) {
     const auto shape = terrain->colliderShape();
     const auto* field = shape ? std::get_if<physics::HeightfieldShape>(&shape->shape) : nullptr;
     if (!field) continue;
-    const auto mesh = render::buildTerrainMesh(*field->heightmap, terrain->transform().position());
-    out.insert(out.end(), mesh.begin(), mesh.end());
+    const render::TerrainMesh mesh =
+        render::buildTerrainMesh(*field->heightmap, terrain->transform().position());
+    out.insert(out.end(), mesh.vertices.begin(), mesh.vertices.end());
   }
   render::SceneSnapshot snapshot;
   snapshot.gather(world);
@@ -62,49 +75,92 @@ std::vector<render::TerrainVertex> staticGeometry(engine::World& world) {
   return out;
 }
 
-double rawFramesPerSecond(engine::World& world, int frames) {
-  const std::vector<render::TerrainVertex> vertices = staticGeometry(world);
-  const render::ShaderProgram program(world.assets(), "shaders/terrain.vert",
-                                      "shaders/terrain.frag", {"shaders/lighting.glsl"});
-  GLuint vao = 0, vbo = 0;
-  glGenVertexArrays(1, &vao);
-  glGenBuffers(1, &vbo);
-  glBindVertexArray(vao);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(vertices[0])),
-               vertices.data(), GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(sizeof(render::TerrainVertex));
-  const auto attribute = [&](GLuint index, GLint size, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 3, offsetof(render::TerrainVertex, position));
-  attribute(1, 3, offsetof(render::TerrainVertex, normal));
-  attribute(2, 3, offsetof(render::TerrainVertex, color));
-  attribute(3, 1, offsetof(render::TerrainVertex, heightFraction));
-
-  const render::Camera& camera = *render::Camera::main(world);
-  const render::WorldView view =
-      render::makeWorldView(camera, static_cast<float>(kWidth) / kHeight,
-                            render::sceneLighting(world.app(), camera.clearColor));
-  program.use();
-  render::setLightingUniforms(program, view);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < frames; ++i) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    glFinish();
-  }
-  const double seconds = secondsSince(start);
-  std::printf("raw limit:   %d triangles, 1 draw call: %.1f frames per second\n",
-              static_cast<int>(vertices.size() / 3), frames / seconds);
-  glDeleteBuffers(1, &vbo);
-  glDeleteVertexArrays(1, &vao);
-  return frames / seconds;
+// The floor's shader files, written where an asset folder of their own can hold them.
+constexpr const char* kFloorVertexShader = R"(uniform mat4 uViewProjection;
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec3 aColor;
+flat out vec3 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
+)";
+constexpr const char* kFloorFragmentShader = R"(flat in vec3 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor, 1.0);
+}
+)";
+
+std::unique_ptr<render::ShaderProgram> floorProgram() {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "shaders");
+  std::ofstream(dir / "shaders/floor.vert") << kFloorVertexShader;
+  std::ofstream(dir / "shaders/floor.frag") << kFloorFragmentShader;
+  const engine::Assets assets(dir);
+  auto program =
+      std::make_unique<render::ShaderProgram>(assets, "shaders/floor.vert", "shaders/floor.frag");
+  std::filesystem::remove_all(dir);
+  return program;
+}
+
+// One static buffer of the level's triangles, drawn in one call per frame with `program`.
+class RawDraw {
+ public:
+  RawDraw(engine::World& world, std::unique_ptr<render::ShaderProgram> program)
+      : m_program(std::move(program)),
+        m_vao(render::makeVertexArray()),
+        m_vbo(render::makeBuffer()) {
+    const std::vector<render::TerrainVertex> vertices = staticGeometry(world);
+    m_vertexCount = static_cast<GLsizei>(vertices.size());
+    glBindVertexArray(m_vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(vertices[0])),
+                 vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(render::TerrainVertex));
+    const auto attribute = [&](GLuint index, GLint size, size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(render::TerrainVertex, position));
+    attribute(1, 3, offsetof(render::TerrainVertex, normal));
+    attribute(2, 3, offsetof(render::TerrainVertex, color));
+    attribute(3, 1, offsetof(render::TerrainVertex, heightFraction));
+    glBindVertexArray(0);
+    const render::Camera& camera = *render::Camera::main(world);
+    m_view = render::makeWorldView(camera, static_cast<float>(kWidth) / kHeight,
+                                   render::sceneLighting(world.app(), camera.clearColor));
+  }
+
+  int triangles() const { return m_vertexCount / 3; }
+
+  void frame() const {
+    glViewport(0, 0, kWidth, kHeight);
+    m_program->use();
+    render::setLightingUniforms(*m_program, m_view);
+    glUniform1f(m_program->uniform("uSnow"), m_view.lighting.snow);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindVertexArray(m_vao.id());
+    glDrawArrays(GL_TRIANGLES, 0, m_vertexCount);
+    glBindVertexArray(0);
+  }
+
+ private:
+  std::unique_ptr<render::ShaderProgram> m_program;
+  render::GlVertexArray m_vao;
+  render::GlBuffer m_vbo;
+  GLsizei m_vertexCount = 0;
+  render::WorldView m_view;
+};
 
 }  // namespace
 
@@ -142,20 +198,41 @@ int main(int argc, char** argv) {
   }
   for (int i = 0; i < 60; ++i) world.step();
 
-  double renderSeconds = 0.0;
-  start = Clock::now();
-  for (int i = 0; i < frames; ++i) {
-    world.step();
-    const Clock::time_point frameStart = Clock::now();
-    stats = renderer.drawFrame(world, kWidth, kHeight);
-    glFinish();
-    renderSeconds += secondsSince(frameStart);
+  const RawDraw raw(world, std::make_unique<render::ShaderProgram>(
+                               world.assets(), "shaders/terrain.vert", "shaders/terrain.frag",
+                               std::vector<std::string>{"shaders/lighting.glsl"}));
+  const RawDraw bare(world, floorProgram());
+  double renderSeconds = 0.0, stepSeconds = 0.0, rawSeconds = 0.0, floorSeconds = 0.0;
+  const auto timed = [](const RawDraw& draw, int n) {
+    const Clock::time_point from = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      draw.frame();
+      glFinish();
+    }
+    return secondsSince(from);
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    const int share = frames * (round + 1) / kRounds - frames * round / kRounds;
+    for (int i = 0; i < share; ++i) {
+      const Clock::time_point stepStart = Clock::now();
+      world.step();
+      const Clock::time_point frameStart = Clock::now();
+      stats = renderer.drawFrame(world, kWidth, kHeight);
+      glFinish();
+      renderSeconds += secondsSince(frameStart);
+      stepSeconds += std::chrono::duration<double>(frameStart - stepStart).count();
+    }
+    rawSeconds += timed(raw, share);
+    floorSeconds += timed(bare, share);
   }
-  const double totalSeconds = secondsSince(start);
+  const double game = frames / renderSeconds;
   std::printf(
-      "Level4 game: %d triangles, %d draw calls: %.1f frames per second rendering, "
+      "Level4 game: %d triangles drawn, %d draw calls: %.1f frames per second rendering, "
       "%.1f with the game's step\n",
-      stats.triangles, stats.drawCalls, frames / renderSeconds, frames / totalSeconds);
-  rawFramesPerSecond(world, frames);
+      stats.triangles, stats.drawCalls, game, frames / (renderSeconds + stepSeconds));
+  std::printf("raw limit:   %d triangles, 1 draw call: %.1f frames per second (game %.2f of it)\n",
+              raw.triangles(), frames / rawSeconds, game / (frames / rawSeconds));
+  std::printf("raw floor:   unlit, %.1f frames per second (game %.2f of it)\n",
+              frames / floorSeconds, game / (frames / floorSeconds));
   return 0;
 }

@@ -1,4 +1,7 @@
-// Shared by the world's fragment shaders: the sun and ambient light, and the distance fog.
+// Shared by the world's shaders: the sun and ambient light, and the distance fog. The world is
+// flat shaded, so the vertex shaders light each face once (the light is the same all over it)
+// and hand the colour on flat; fog is worked out at the face's last vertex too, which differs
+// from fog per pixel by less than one colour step over a terrain cell.
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;  // towards the sun, unit length
 uniform vec3 uSunColor;
@@ -13,7 +16,12 @@ vec3 shade(vec3 albedo, vec3 normal) {
   return albedo * (uAmbient * sky + uSunColor * sun);
 }
 
-vec3 applyFog(vec3 color, vec3 worldPosition) {
+// How much of a colour at this distance comes through the fog: 1 all, 0 none.
+float fogFactor(vec3 worldPosition) {
   float d = uFogDensity * length(worldPosition - uCameraPosition);
-  return mix(uFogColor, color, exp(-d * d));
+  return exp(-d * d);
+}
+
+vec3 applyFog(vec3 color, vec3 worldPosition) {
+  return mix(uFogColor, color, fogFactor(worldPosition));
 }

@@ -7,14 +7,10 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColor;
+flat out vec3 vColor;  // the face lit and fogged
 
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor.rgb;
+  vColor = applyFog(shade(aColor.rgb, normalize(aNormalMatrix * aNormal)), world.xyz);
   gl_Position = uViewProjection * world;
 }

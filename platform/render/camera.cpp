@@ -1,6 +1,8 @@
 #include "platform/render/camera.h"
 
 #include "platform/engine/world.h"
+#include "platform/render/muzzle_flash.h"
+#include "platform/render/tracer.h"
 
 namespace render {
 
@@ -17,7 +19,10 @@ Camera* Camera::main(const engine::World& world) {
 }
 
 void registerRenderComponents() {
-  engine::ComponentRegistry::global().add<Camera>();
+  auto& registry = engine::ComponentRegistry::global();
+  registry.add<Camera>();
+  registry.add<MuzzleFlash>();
+  registry.add<Tracer>();
 }
 
 }  // namespace render

@@ -14,7 +14,8 @@ class Camera : public engine::ComponentOf<Camera> {
         .field("nearClip", &Camera::nearClip)
         .field("farClip", &Camera::farClip)
         .field("clearColor", &Camera::clearColor)
-        .field("depth", &Camera::depth);
+        .field("depth", &Camera::depth)
+        .field("drawsTracers", &Camera::drawsTracers);
   }
   static Camera* main(const engine::World& world);
 
@@ -23,8 +24,11 @@ class Camera : public engine::ComponentOf<Camera> {
   float farClip = 2000.0f;
   engine::Color clearColor{0.55f, 0.68f, 0.8f, 1.0f};
   int32_t depth = 0;  // cameras draw in rising depth; the highest draws last (on top)
+  // Bullets' tracers and bodies show through this camera (the bullet-time camera's; see tracer.h).
+  bool drawsTracers = false;
 };
 
+// The camera, the muzzle flash and the tracer.
 void registerRenderComponents();
 
 }  // namespace render

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace render {
@@ -30,17 +31,36 @@ int kindIndex(anim::ShapeKind kind) {
   return -1;
 }
 
+glm::mat4 partModel(const anim::ModelPart& part) {
+  const glm::mat4 world = part.gameObject().transform().localToWorld();
+  return glm::scale(glm::translate(world, part.offset), part.size);
+}
+
+glm::vec4 partColor(const anim::ModelPart& part) {
+  return {part.color.r, part.color.g, part.color.b, part.color.a};
+}
+
+// The unit shape fills the cube of side 1, so half the cube's diagonal under the matrix bounds it.
+bool inView(const glm::mat4& model, const Frustum& frustum) {
+  const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+  const float radius = 0.5f * std::sqrt(glm::dot(x, x) + glm::dot(y, y) + glm::dot(z, z));
+  return frustum.seesSphere(glm::vec3(model[3]), radius);
+}
+
 }  // namespace
 
-bool partInstance(const anim::ModelPart& part, PartInstance& out) {
-  const glm::mat4 world = part.gameObject().transform().localToWorld();
-  out.model = glm::scale(glm::translate(world, part.offset), part.size);
+bool shapeInstance(const glm::mat4& model, glm::vec4 color, PartInstance& out) {
+  out.model = model;
   const glm::mat3 linear(out.model);
   const float det = glm::determinant(linear);
   if (!std::isfinite(det) || std::abs(det) < 1e-12f) return false;
   out.normalMatrix = glm::transpose(glm::inverse(linear));
-  out.color = {part.color.r, part.color.g, part.color.b, part.color.a};
+  out.color = color;
   return true;
+}
+
+bool partInstance(const anim::ModelPart& part, PartInstance& out) {
+  return shapeInstance(partModel(part), partColor(part), out);
 }
 
 ModelPass::ModelPass(const engine::Assets& assets)
@@ -84,13 +104,24 @@ ModelPass::ModelPass(const engine::Assets& assets)
   glBindVertexArray(0);
 }
 
-void ModelPass::draw(const std::vector<const anim::ModelPart*>& parts, const WorldView& view,
+void ModelPass::draw(const std::vector<const anim::ModelPart*>& parts,
+                     const std::vector<ShapeInstance>& shapes, const WorldView& view,
                      int& triangles, int& drawCalls) {
   for (Kind& kind : m_kinds) kind.instances.clear();
   PartInstance instance;
   for (const anim::ModelPart* part : parts) {
     const int k = kindIndex(part->shape);
-    if (k >= 0 && partInstance(*part, instance)) m_kinds[k].instances.push_back(instance);
+    if (k < 0) continue;
+    const glm::mat4 model = partModel(*part);
+    if (inView(model, view.frustum) && shapeInstance(model, partColor(*part), instance)) {
+      m_kinds[k].instances.push_back(instance);
+    }
+  }
+  for (const ShapeInstance& shape : shapes) {
+    const int k = kindIndex(shape.kind);
+    if (k >= 0 && inView(shape.instance.model, view.frustum)) {
+      m_kinds[k].instances.push_back(shape.instance);
+    }
   }
   m_program.use();
   setLightingUniforms(m_program, view);

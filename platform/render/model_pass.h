@@ -1,5 +1,6 @@
 // Draws the model parts: one unit mesh per shape kind and one instanced draw call per kind, each
-// instance carrying its part's world matrix, normal matrix and colour.
+// instance carrying its part's world matrix, normal matrix and colour. Parts wholly outside the
+// view are left out before they reach the GL.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
@@ -20,15 +21,24 @@ struct PartInstance {
   glm::vec4 color;
 };
 
+// A shape the renderer adds of its own (a bullet's body), drawn with the parts.
+struct ShapeInstance {
+  anim::ShapeKind kind;
+  PartInstance instance;
+};
+
 // The instance of a part: its object's world matrix, then its offset and size applied to the
 // unit shape. False for a part with a degenerate (zero-size) matrix, which draws nothing.
 bool partInstance(const anim::ModelPart& part, PartInstance& out);
+// The same for a unit shape under `model`; fills the normal matrix and colour.
+bool shapeInstance(const glm::mat4& model, glm::vec4 color, PartInstance& out);
 
 class ModelPass {
  public:
   explicit ModelPass(const engine::Assets& assets);
 
-  void draw(const std::vector<const anim::ModelPart*>& parts, const WorldView& view, int& triangles,
+  void draw(const std::vector<const anim::ModelPart*>& parts,
+            const std::vector<ShapeInstance>& shapes, const WorldView& view, int& triangles,
             int& drawCalls);
 
  private:

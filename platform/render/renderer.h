@@ -1,8 +1,10 @@
 // The game's OpenGL 3.3 renderer (shaders also valid as OpenGL ES 3.0). Each frame, in order:
-// every enabled terrain, the model parts (instanced per shape kind), the sky where they left
-// the screen uncovered, then the 2D batch: the scope when the camera is zoomed in narrower than 40
-// degrees, the retained UI and screen pictures in scene order, and the immediate-mode GUI's last
-// pass.
+// every enabled terrain (its chunks in view, nearest first), the model parts in view (instanced
+// per shape kind) with the bullets' bodies when the camera draws tracers, the sky where they
+// left the screen uncovered, the glowing effects (muzzle flashes; tracers when the camera draws
+// them), then the 2D batch: the scope when the camera is zoomed in narrower than 40 degrees (lit
+// by the shooter's own muzzle flash), the retained UI and screen pictures in scene order, and
+// the immediate-mode GUI's last pass.
 //
 // Usage, with an OpenGL 3.3 core context current (a window's, or OffscreenContext):
 //   render::Renderer renderer(world.assets());
@@ -26,6 +28,8 @@ class World;
 
 namespace render {
 
+class Camera;
+
 struct FrameStats {
   int triangles = 0;
   int drawCalls = 0;
@@ -47,6 +51,10 @@ class Renderer {
 
  private:
   struct Passes;
+  // Everything up to the 2D batch; returns how brightly the shot lights the scope's glass.
+  float drawWorld(engine::World& world, const Camera& camera, int width, int height,
+                  FrameStats& stats);
+
   std::unique_ptr<Passes> m_passes;
 };
 

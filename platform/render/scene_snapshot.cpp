@@ -8,6 +8,8 @@ void SceneSnapshot::gather(const engine::World& world) {
   m_camera = nullptr;
   m_cameraIsMain = false;
   m_parts.clear();
+  m_flashes.clear();
+  m_tracers.clear();
   m_ui.clear();
   for (const auto& root : world.roots()) visit(*root);
 }
@@ -31,6 +33,10 @@ void SceneSnapshot::visit(const engine::GameObject& object) {
       if (part->shape != anim::ShapeKind::None) m_parts.push_back(part);
     } else if (const auto* camera = dynamic_cast<const Camera*>(component)) {
       consider(*camera);
+    } else if (const auto* flash = dynamic_cast<const MuzzleFlash*>(component)) {
+      m_flashes.push_back(flash);
+    } else if (const auto* tracer = dynamic_cast<const Tracer*>(component)) {
+      m_tracers.push_back(tracer);
     } else if (dynamic_cast<const ui::Panel*>(component)) {
       m_ui.push_back({UiElement::Kind::Panel, component});
     } else if (dynamic_cast<const ui::Text*>(component)) {

@@ -1,10 +1,13 @@
 // What one frame draws, gathered in one walk over the active objects in scene order: the camera
-// to look through, the model parts, and the retained-UI elements and screen pictures. Reused from
+// to look through, the model parts, the muzzle flashes and tracers, and the retained-UI elements
+// and screen pictures. Reused from
 // frame to frame so gathering allocates nothing once the vectors have grown.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
 #include "platform/render/camera.h"
+#include "platform/render/muzzle_flash.h"
+#include "platform/render/tracer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen_picture.h"
 #include "platform/ui/ui_button.h"
@@ -33,6 +36,8 @@ class SceneSnapshot {
   // Null when the scene has no enabled camera.
   const Camera* camera() const { return m_camera; }
   const std::vector<const anim::ModelPart*>& parts() const { return m_parts; }
+  const std::vector<const MuzzleFlash*>& flashes() const { return m_flashes; }
+  const std::vector<const Tracer*>& tracers() const { return m_tracers; }
   const std::vector<UiElement>& ui() const { return m_ui; }
 
  private:
@@ -42,6 +47,8 @@ class SceneSnapshot {
   const Camera* m_camera = nullptr;
   bool m_cameraIsMain = false;
   std::vector<const anim::ModelPart*> m_parts;
+  std::vector<const MuzzleFlash*> m_flashes;
+  std::vector<const Tracer*> m_tracers;
   std::vector<UiElement> m_ui;
 };
 

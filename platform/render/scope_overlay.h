@@ -17,4 +17,9 @@ inline constexpr const char* kScopeTexture = "textures/ui/scope.png";
 // with an anti-aliased rim, clear inside but for the reticle.
 std::vector<uint8_t> scopeImage(int size);
 
+// The flash of a shot seen through the scope, `size` x `size` RGBA (white, its light in alpha, to
+// be tinted and added over the view): a glow inside the circle's edge, strongest at the bottom of
+// the glass, over a faint brightening of the whole glass; nothing outside.
+std::vector<uint8_t> scopeFlashImage(int size);
+
 }  // namespace render

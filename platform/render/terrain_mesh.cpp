@@ -42,7 +42,7 @@ glm::vec3 groundColor(float slope, float heightFraction) {
   return glm::mix(ground, rock, glm::smoothstep(0.18f, 0.35f, slope));
 }
 
-std::vector<TerrainVertex> buildTerrainMesh(const physics::Heightmap& map, glm::vec3 corner) {
+TerrainMesh buildTerrainMesh(const physics::Heightmap& map, glm::vec3 corner) {
   const int columns = map.columns();
   const int rows = map.rows();
   const glm::vec2 cell = map.cellSize();
@@ -55,14 +55,27 @@ std::vector<TerrainVertex> buildTerrainMesh(const physics::Heightmap& map, glm::
                               static_cast<float>(r) * cell.y);
   };
 
-  std::vector<TerrainVertex> out;
-  out.reserve(static_cast<size_t>(columns - 1) * (rows - 1) * 6);
-  for (int r = 0; r + 1 < rows; ++r) {
-    for (int c = 0; c + 1 < columns; ++c) {
-      const glm::vec3 p00 = at(c, r), p10 = at(c + 1, r);
-      const glm::vec3 p01 = at(c, r + 1), p11 = at(c + 1, r + 1);
-      appendTriangle(out, p00, p01, p10, low, range, cellVariation(c, r, 0));
-      appendTriangle(out, p10, p01, p11, low, range, cellVariation(c, r, 1));
+  TerrainMesh out;
+  out.vertices.reserve(static_cast<size_t>(columns - 1) * (rows - 1) * 6);
+  for (int r0 = 0; r0 + 1 < rows; r0 += kTerrainChunkCells) {
+    for (int c0 = 0; c0 + 1 < columns; c0 += kTerrainChunkCells) {
+      TerrainChunk chunk;
+      chunk.first = static_cast<int>(out.vertices.size());
+      for (int r = r0; r + 1 < rows && r < r0 + kTerrainChunkCells; ++r) {
+        for (int c = c0; c + 1 < columns && c < c0 + kTerrainChunkCells; ++c) {
+          const glm::vec3 p00 = at(c, r), p10 = at(c + 1, r);
+          const glm::vec3 p01 = at(c, r + 1), p11 = at(c + 1, r + 1);
+          appendTriangle(out.vertices, p00, p01, p10, low, range, cellVariation(c, r, 0));
+          appendTriangle(out.vertices, p10, p01, p11, low, range, cellVariation(c, r, 1));
+        }
+      }
+      chunk.count = static_cast<int>(out.vertices.size()) - chunk.first;
+      chunk.low = chunk.high = out.vertices[static_cast<size_t>(chunk.first)].position;
+      for (size_t i = static_cast<size_t>(chunk.first); i < out.vertices.size(); ++i) {
+        chunk.low = glm::min(chunk.low, out.vertices[i].position);
+        chunk.high = glm::max(chunk.high, out.vertices[i].position);
+      }
+      out.chunks.push_back(chunk);
     }
   }
   return out;

@@ -3,6 +3,9 @@
 // stand exactly on what is drawn. Each triangle is coloured by its slope and height band (grass
 // low, dry grass higher, rock where steep) with a small fixed variation per cell, and carries its
 // height in the terrain's range so the shader can lay snow on it.
+//
+// The triangles come in square blocks of cells (chunks), each a run of the vertex list with its
+// bounds, so the renderer can leave out the blocks outside the view and draw the near ones first.
 #pragma once
 
 #include "platform/physics/heightmap.h"
@@ -19,8 +22,23 @@ struct TerrainVertex {
   float heightFraction;  // 0 at the terrain's lowest sample, 1 at its highest
 };
 
+// Cells along each side of a chunk: a few hundred triangles each, a few dozen chunks a level.
+inline constexpr int kTerrainChunkCells = 16;
+
+struct TerrainChunk {
+  int first = 0;  // vertex index
+  int count = 0;  // vertices
+  glm::vec3 low{0.0f};
+  glm::vec3 high{0.0f};
+};
+
+struct TerrainMesh {
+  std::vector<TerrainVertex> vertices;  // three a triangle, chunk after chunk
+  std::vector<TerrainChunk> chunks;
+};
+
 // `corner`: the world position of sample (0, 0) at height 0, the Terrain object's position.
-std::vector<TerrainVertex> buildTerrainMesh(const physics::Heightmap& map, glm::vec3 corner);
+TerrainMesh buildTerrainMesh(const physics::Heightmap& map, glm::vec3 corner);
 
 // The colour of ground with this slope (1 - normal.y: 0 flat, 1 vertical) and height fraction.
 glm::vec3 groundColor(float slope, float heightFraction);

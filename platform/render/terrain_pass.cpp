@@ -5,7 +5,10 @@
 #include "platform/physics/components/terrain.h"
 #include "platform/render/terrain_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <variant>
 
 namespace render {
@@ -20,12 +23,13 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   Mesh& mesh = m_meshes[&terrain];
   if (mesh.map == map && mesh.corner == corner && mesh.vao) return mesh;
 
-  const std::vector<TerrainVertex> vertices = buildTerrainMesh(*map, corner);
+  TerrainMesh built = buildTerrainMesh(*map, corner);
+  const std::vector<TerrainVertex>& vertices = built.vertices;
   mesh.map = std::move(map);
   mesh.corner = corner;
   mesh.vao = makeVertexArray();
   mesh.vbo = makeBuffer();
-  mesh.vertexCount = static_cast<int>(vertices.size());
+  mesh.chunks = std::move(built.chunks);
   glBindVertexArray(mesh.vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TerrainVertex)),
@@ -58,10 +62,20 @@ void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangl
       if (!field || !field->heightmap) continue;
       Mesh& mesh = meshFor(*terrain, field->heightmap);
       mesh.seen = true;
+      m_visible.clear();
+      for (const TerrainChunk& chunk : mesh.chunks) {
+        if (!view.frustum.seesBox(chunk.low, chunk.high)) continue;
+        const glm::vec3 nearest = glm::clamp(view.eye, chunk.low, chunk.high);
+        m_visible.emplace_back(glm::distance(nearest, view.eye), &chunk);
+      }
+      std::sort(m_visible.begin(), m_visible.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
       glBindVertexArray(mesh.vao.id());
-      glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
-      triangles += mesh.vertexCount / 3;
-      ++drawCalls;
+      for (const auto& [distance, chunk] : m_visible) {
+        glDrawArrays(GL_TRIANGLES, chunk->first, chunk->count);
+        triangles += chunk->count / 3;
+        ++drawCalls;
+      }
     }
     glBindVertexArray(0);
   }

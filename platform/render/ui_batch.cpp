@@ -34,11 +34,13 @@ void UiBatch::begin(glm::vec2 viewSize) {
   m_runs.clear();
 }
 
-void UiBatch::quad(const gui::Rect& r, glm::vec4 uv, glm::vec4 color, GLuint texture) {
+void UiBatch::quad(const gui::Rect& r, glm::vec4 uv, glm::vec4 color, GLuint texture, Blend blend) {
   if (r.width <= 0.0f || r.height <= 0.0f || color.a <= 0.0f) return;
   const GLuint tex = texture ? texture : m_white.id();
   const int first = static_cast<int>(m_vertices.size());
-  if (m_runs.empty() || m_runs.back().texture != tex) m_runs.push_back({tex, first, 0});
+  if (m_runs.empty() || m_runs.back().texture != tex || m_runs.back().blend != blend) {
+    m_runs.push_back({tex, blend, first, 0});
+  }
   const Vertex topLeft{{r.x, r.y}, {uv.x, uv.y}, color};
   const Vertex topRight{{r.x + r.width, r.y}, {uv.z, uv.y}, color};
   const Vertex bottomLeft{{r.x, r.y + r.height}, {uv.x, uv.w}, color};
@@ -54,7 +56,6 @@ void UiBatch::flush(int& triangles, int& drawCalls) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   m_program.use();
   glUniform2f(m_viewSizeUniform, m_viewSize.x, m_viewSize.y);
   glBindVertexArray(m_vao.id());
@@ -63,6 +64,11 @@ void UiBatch::flush(int& triangles, int& drawCalls) {
                m_vertices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   for (const Run& run : m_runs) {
+    if (run.blend == Blend::Add) {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
     triangles += run.count / 3;

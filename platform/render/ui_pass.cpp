@@ -13,6 +13,9 @@ namespace {
 // Baked sizes kept at once; a window resized step by step bakes new ones, so old ones go.
 constexpr size_t kMaxBakedFonts = 24;
 constexpr int kDrawnScopeSize = 512;
+constexpr int kScopeFlashSize = 256;
+// The shot's light in the glass: a warm orange.
+const glm::vec3 kScopeFlashColor{1.0f, 0.55f, 0.18f};
 const glm::vec4 kPlate{0.08f, 0.09f, 0.08f, 0.6f};
 const glm::vec4 kPlateHighlight{0.18f, 0.2f, 0.18f, 0.7f};
 
@@ -144,7 +147,7 @@ void UiPass::plate(const gui::Rect& rect, glm::vec4 tint, bool highlighted) {
   m_batch.fill(rect, (highlighted ? kPlateHighlight : kPlate) * tint);
 }
 
-void UiPass::drawScope() {
+void UiPass::drawScope(float flash) {
   const glm::vec2 fb = m_batch.viewSize();
   const float side = std::min(fb.x, fb.y);
   const gui::Rect square{0.5f * (fb.x - side), 0.5f * (fb.y - side), side, side};
@@ -156,13 +159,20 @@ void UiPass::drawScope() {
   m_batch.fill({square.x, square.y + side, side, fb.y - square.y - side}, black);
   if (m_assets.exists(kScopeTexture) && m_textures.get(kScopeTexture)) {
     image(kScopeTexture, square, gui::ScaleMode::StretchToFill, glm::vec4(1.0f));
-    return;
+  } else {
+    if (!m_drawnScope) {
+      const std::vector<uint8_t> pixels = scopeImage(kDrawnScopeSize);
+      m_drawnScope = makeRgbaTexture(kDrawnScopeSize, kDrawnScopeSize, pixels.data());
+    }
+    m_batch.quad(square, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec4(1.0f), m_drawnScope.id());
   }
-  if (!m_drawnScope) {
-    const std::vector<uint8_t> pixels = scopeImage(kDrawnScopeSize);
-    m_drawnScope = makeRgbaTexture(kDrawnScopeSize, kDrawnScopeSize, pixels.data());
+  if (flash <= 0.0f) return;
+  if (!m_scopeFlash) {
+    const std::vector<uint8_t> pixels = scopeFlashImage(kScopeFlashSize);
+    m_scopeFlash = makeRgbaTexture(kScopeFlashSize, kScopeFlashSize, pixels.data());
   }
-  m_batch.quad(square, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec4(1.0f), m_drawnScope.id());
+  m_batch.quad(square, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec4(kScopeFlashColor, flash),
+               m_scopeFlash.id(), UiBatch::Blend::Add);
 }
 
 void UiPass::drawRetained(const std::vector<UiElement>& elements) {

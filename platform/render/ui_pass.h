@@ -34,7 +34,8 @@ class UiPass {
 
   // Starts a frame: GUI coordinates span `screen`, the framebuffer is width x height.
   void begin(glm::vec2 screen, int width, int height);
-  void drawScope();
+  // The scope over a zoomed view; `flash` (0..1) lights its glass after a shot.
+  void drawScope(float flash);
   void drawRetained(const std::vector<UiElement>& elements);
   void drawGui(const std::vector<gui::DrawCall>& calls);
   // Fonts that could not be read since the last call.
@@ -77,6 +78,7 @@ class UiPass {
   std::map<std::pair<const FontFace*, int>, BakedFont> m_baked;
   std::vector<GlyphQuad> m_glyphs;
   GlTexture m_drawnScope;
+  GlTexture m_scopeFlash;
   std::vector<std::string> m_problems;
 };
 

@@ -5,17 +5,33 @@
 #include "platform/render/scene_lighting.h"
 #include "platform/render/shader_program.h"
 
+#include <array>
 #include <glm/mat4x4.hpp>
 
 namespace render {
 
 class Camera;
 
+// The six planes bounding what a view-projection sees, normals pointing inwards, each scaled so
+// that dot(normal, p) + w is the distance of p in front of it.
+class Frustum {
+ public:
+  Frustum() = default;
+  explicit Frustum(const glm::mat4& viewProjection);
+  // False only when the sphere lies wholly outside (it may still be off screen when true).
+  bool seesSphere(glm::vec3 centre, float radius) const;
+  bool seesBox(glm::vec3 low, glm::vec3 high) const;
+
+ private:
+  std::array<glm::vec4, 6> m_planes{};
+};
+
 struct WorldView {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::mat4 viewProjection{1.0f};
   glm::vec3 eye{0.0f};
+  Frustum frustum;
   SceneLighting lighting;
 };
 

@@ -21,7 +21,18 @@ void BulletTimeCamera::startShow(engine::Vec3 viewDirection) {
   m_showUntil = world()->realtime() + static_cast<double>(showSeconds);
   if (engine::GameObject* target = followTarget.get()) m_aim = target->transform().position();
   show(true);
-  onUpdate();
+  place();
+  startRoutine(followAfterUpdates(++m_show));
+}
+
+engine::Routine BulletTimeCamera::followAfterUpdates(int number) {
+  // A wait of no time ends in the frame's resume pass, after every update, paused or not: a
+  // bullet that moves in its own update is seen where it is drawn, not where it was a frame
+  // before. A later show has its own routine.
+  while (m_showing && m_show == number) {
+    co_await engine::WaitForSeconds{0.0f};
+    if (m_showing && m_show == number) place();
+  }
 }
 
 void BulletTimeCamera::setFollowTarget(engine::GameObject* target) {
@@ -49,11 +60,10 @@ void BulletTimeCamera::followBullet(engine::GameObject& bullet, engine::GameObje
 }
 
 void BulletTimeCamera::onUpdate() {
-  if (!m_showing) return;
-  if (world()->realtime() >= m_showUntil) {
-    show(false);
-    return;
-  }
+  if (m_showing && world()->realtime() >= m_showUntil) show(false);
+}
+
+void BulletTimeCamera::place() {
   // A bullet that struck is gone: the view stays on the last place it was seen.
   if (engine::GameObject* target = followTarget.get()) m_aim = target->transform().position();
   transform().setPosition(m_aim - m_viewDirection * distance + engine::kUp * height);

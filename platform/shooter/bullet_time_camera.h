@@ -6,7 +6,8 @@
 // It is purely a view: it changes neither the time scale nor anything the game reads, so a hunt
 // ends the same with or without it. The show lasts `showSeconds` of real time from the last
 // change of target and uses the render::Camera on the same object, which it enables for the
-// show and disables after.
+// show and disables after. It takes its place behind the target after the frame's updates, so it
+// keeps the same distance from a bullet however far the bullet flew in the frame.
 #pragma once
 
 #include "platform/engine/component_type.h"
@@ -45,11 +46,15 @@ class BulletTimeCamera : public engine::ComponentOf<BulletTimeCamera> {
  private:
   void show(bool on);
   void startShow(engine::Vec3 viewDirection);
+  // Behind and above the target, looking at it.
+  void place();
+  engine::Routine followAfterUpdates(int number);
 
   engine::Vec3 m_viewDirection{engine::kForward};
   engine::Vec3 m_aim{0.0f};
   double m_showUntil = 0.0;
   bool m_showing = false;
+  int m_show = 0;  // shows started
 };
 
 }  // namespace shooter

@@ -5,6 +5,7 @@
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/muzzle_flash.h"
 #include "platform/shooter/bullet.h"
 #include "platform/shooter/tuning.h"
 
@@ -74,6 +75,9 @@ Bullet* Gun::fire() {
   --m_shotsLeft;
   m_nextShotAt = w.time() + static_cast<double>(fireInterval);
   play(fireSound);
+  if (auto* flash = gameObject().getComponentInChildren<render::MuzzleFlash>()) {
+    flash->fire(w.time());
+  }
   if (m_shotsLeft <= 0) startBolt();
   return shot;
 }

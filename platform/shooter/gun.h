@@ -13,6 +13,8 @@
 // The scope: "Zoom" steps the view camera's field of view through `zoomLevels` and, past the
 // last, back out; leaving the zoom restores the field of view the camera had before.
 //
+// Each shot sets off the MuzzleFlash on the gun or under it (at the barrel tip), if it has one.
+//
 // Sounds (fire, bolt end, reload start, reload end) are one-shots on the nearest AudioSource of
 // the gun or its ancestors, heard only while the loadout's sound switch allows. Everything runs
 // on scaled game time, so a paused game holds its guns where they are.

@@ -1,5 +1,7 @@
 #include "platform/shooter/shooter_components.h"
 
+#include "platform/render/muzzle_flash.h"
+#include "platform/render/tracer.h"
 #include "platform/shooter/body_hit_marker.h"
 #include "platform/shooter/bullet.h"
 #include "platform/shooter/bullet_time_camera.h"
@@ -19,6 +21,10 @@ void registerShooterComponents() {
   registry.add<BodyHitMarker>();
   registry.add<HeadHitMarker>();
   registry.add<BulletTimeCamera>();
+  // The kit's templates carry the renderer's flash and tracer, so a world that registers the kit
+  // alone still loads them.
+  registry.add<render::MuzzleFlash>();
+  registry.add<render::Tracer>();
 }
 
 }  // namespace shooter

@@ -3,8 +3,12 @@
 // Each level's frame is written to the build folder (level_LevelN.png) for people to look at.
 #include "level/gui_controller.h"
 #include "platform/gui/context.h"
+#include "platform/physics/components/physics_system.h"
+#include "platform/physics/components/terrain.h"
 #include "platform/render/camera.h"
 #include "platform/render/scene_lighting.h"
+#include "platform/render/scene_snapshot.h"
+#include "platform/render/shape_mesh.h"
 #include "platform/ui/screen_picture.h"
 #include "tests/render/render_world.h"
 
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <variant>
 
 namespace render_tests {
 namespace {
@@ -51,6 +56,22 @@ double meanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
   return sum / static_cast<double>(a.size());
 }
 
+// Every terrain and model triangle of the scene.
+int levelTriangles(engine::World& world) {
+  int triangles = 0;
+  for (const physics::Terrain* terrain : physics::systemOf(world).terrains()) {
+    const auto shape = terrain->colliderShape();
+    const auto* field = shape ? std::get_if<physics::HeightfieldShape>(&shape->shape) : nullptr;
+    if (field) triangles += (field->heightmap->columns() - 1) * (field->heightmap->rows() - 1) * 2;
+  }
+  render::SceneSnapshot snapshot;
+  snapshot.gather(world);
+  for (const anim::ModelPart* part : snapshot.parts()) {
+    triangles += static_cast<int>(render::unitShapeMesh(part->shape).size() / 3);
+  }
+  return triangles;
+}
+
 class EveryLevel : public LevelRender, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryLevel, ShowsALandscapeUnderTheSkyWithItsAnimals) {
@@ -64,7 +85,8 @@ TEST_P(EveryLevel, ShowsALandscapeUnderTheSkyWithItsAnimals) {
 
   EXPECT_GT(distinctColours(image), 300);
   const render::FrameStats stats = w.lastStats();
-  EXPECT_GE(stats.triangles, 96 * 96 * 2) << "the whole terrain is drawn";
+  EXPECT_GE(stats.triangles, 2000) << "the ground in view";
+  EXPECT_LT(stats.triangles, levelTriangles(*w.world)) << "what is out of view is left out";
   EXPECT_GE(stats.drawCalls, 3);
 
   const render::Camera* camera = render::Camera::main(*w.world);

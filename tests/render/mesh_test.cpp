@@ -3,6 +3,8 @@
 #include "platform/render/shape_mesh.h"
 #include "platform/render/terrain_mesh.h"
 
+#include <cmath>
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 
 namespace render_tests {
@@ -73,7 +75,7 @@ physics::Heightmap bumpyMap() {
 TEST(TerrainMesh, TwoUpFacingTrianglesPerCellLyingOnThePhysicsSurface) {
   const physics::Heightmap map = bumpyMap();
   const glm::vec3 corner{-20.0f, 3.0f, 5.0f};
-  const std::vector<render::TerrainVertex> mesh = render::buildTerrainMesh(map, corner);
+  const std::vector<render::TerrainVertex> mesh = render::buildTerrainMesh(map, corner).vertices;
   ASSERT_EQ(mesh.size(), size_t{4 * 3 * 2 * 3});
   for (size_t i = 0; i < mesh.size(); i += 3) {
     const glm::vec3 a = mesh[i].position, b = mesh[i + 1].position, c = mesh[i + 2].position;
@@ -90,6 +92,46 @@ TEST(TerrainMesh, TwoUpFacingTrianglesPerCellLyingOnThePhysicsSurface) {
     }
   }
   EXPECT_EQ(mesh.front().position, corner);
+}
+
+// A heightmap of `columns` x `rows` samples rising in a slope and a ripple.
+physics::Heightmap rollingMap(int columns, int rows) {
+  std::vector<float> samples;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      samples.push_back(0.5f + 0.3f * std::sin(0.4f * c) * std::cos(0.3f * r) + 0.002f * r);
+    }
+  }
+  physics::HeightmapPlacement placement;
+  placement.size = {static_cast<float>(columns - 1) * 4.0f, static_cast<float>(rows - 1) * 5.0f};
+  placement.heightScale = 30.0f;
+  return physics::Heightmap(columns, rows, samples, placement);
+}
+
+TEST(TerrainMesh, ChunksSplitTheTrianglesIntoBlocksThatBoundThem) {
+  // Neither side a whole number of chunks: the last chunks of each row and column are narrower.
+  const int columns = 2 * render::kTerrainChunkCells + 6, rows = render::kTerrainChunkCells + 4;
+  const physics::Heightmap map = rollingMap(columns, rows);
+  const render::TerrainMesh mesh = render::buildTerrainMesh(map, {10.0f, -2.0f, 7.0f});
+  ASSERT_EQ(mesh.vertices.size(), size_t{(columns - 1) * (rows - 1) * 6});
+  ASSERT_EQ(mesh.chunks.size(), size_t{3 * 2});
+  int next = 0;
+  for (const render::TerrainChunk& chunk : mesh.chunks) {
+    EXPECT_EQ(chunk.first, next) << "the chunks follow one another";
+    EXPECT_GT(chunk.count, 0);
+    EXPECT_EQ(chunk.count % 3, 0);
+    next = chunk.first + chunk.count;
+    for (int i = chunk.first; i < chunk.first + chunk.count; ++i) {
+      const glm::vec3 p = mesh.vertices[static_cast<size_t>(i)].position;
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(p, chunk.low)) &&
+                  glm::all(glm::lessThanEqual(p, chunk.high)))
+          << "vertex " << i << " outside its chunk";
+    }
+    const glm::vec3 extent = chunk.high - chunk.low;
+    EXPECT_LE(extent.x, render::kTerrainChunkCells * 4.0f + 1e-3f);
+    EXPECT_LE(extent.z, render::kTerrainChunkCells * 5.0f + 1e-3f);
+  }
+  EXPECT_EQ(next, static_cast<int>(mesh.vertices.size())) << "every triangle is in a chunk";
 }
 
 TEST(TerrainMesh, GroundIsGrassWhenFlatAndRockWhenSteep) {

@@ -33,14 +33,14 @@ render::OffscreenContext* sharedContext(std::string& error) {
   return context;
 }
 
-RenderWorld::RenderWorld() {
+RenderWorld::RenderWorld(Drawing drawing) {
   app::registerGameComponents();
   engine::WorldSettings settings;
   settings.screenSize = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
   world = std::make_unique<engine::World>(settings, store);
   world->loadBuildList();
   world->setInputBackend(&input);
-  m_renderer = std::make_unique<render::Renderer>(world->assets());
+  if (drawing == Drawing::On) m_renderer = std::make_unique<render::Renderer>(world->assets());
 }
 
 RenderWorld::~RenderWorld() = default;
@@ -72,6 +72,7 @@ engine::GameObject& RenderWorld::object(const std::string& path) const {
 }
 
 std::vector<uint8_t> RenderWorld::render() {
+  if (!m_renderer) throw std::logic_error("a world made without drawing cannot render");
   m_stats = m_renderer->drawFrame(*world, kWidth, kHeight);
   return render::readPixels(kWidth, kHeight);
 }

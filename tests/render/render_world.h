@@ -22,7 +22,9 @@ render::OffscreenContext* sharedContext(std::string& error);
 
 class RenderWorld {
  public:
-  RenderWorld();
+  // Off: no renderer (and no OpenGL needed), for tests of what the renderer works out on the CPU.
+  enum class Drawing { On, Off };
+  explicit RenderWorld(Drawing drawing = Drawing::On);
   ~RenderWorld();
 
   // Loads the scene as a level button would after setting `flags` to 1, and runs one frame.

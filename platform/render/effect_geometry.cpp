@@ -1,0 +1,116 @@
+#include "platform/render/effect_geometry.h"
+
+#include "platform/engine/game_object.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace render {
+
+namespace {
+
+// Below this, two points are one and a direction has none.
+constexpr float kTiny = 1e-5f;
+
+glm::vec3 rgb(const engine::Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+// The ribbon's sideways half-vector at point i: across its line and across the line of sight.
+glm::vec3 ribbonSide(const std::vector<RibbonPoint>& points, size_t i, glm::vec3 eye,
+                     glm::vec3 previous) {
+  const glm::vec3 ahead = points[i > 0 ? i - 1 : i].position;
+  const glm::vec3 behind = points[i + 1 < points.size() ? i + 1 : i].position;
+  const glm::vec3 side = glm::cross(ahead - behind, eye - points[i].position);
+  const float length = glm::length(side);
+  // Seen straight along its line the ribbon has no side of its own: keep the last one.
+  if (length < kTiny) return previous;
+  return side / length * points[i].halfWidth;
+}
+
+}  // namespace
+
+void appendRibbon(std::vector<EffectVertex>& out, const std::vector<RibbonPoint>& points,
+                  glm::vec3 eye) {
+  if (points.size() < 2) return;
+  glm::vec3 side{0.0f};
+  std::vector<glm::vec3> sides(points.size());
+  for (size_t i = 0; i < points.size(); ++i) sides[i] = side = ribbonSide(points, i, eye, side);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const RibbonPoint& a = points[i];
+    const RibbonPoint& b = points[i + 1];
+    const EffectVertex a0{a.position + sides[i], {0.0f, 0.5f}, a.color};
+    const EffectVertex a1{a.position - sides[i], {1.0f, 0.5f}, a.color};
+    const EffectVertex b0{b.position + sides[i + 1], {0.0f, 0.5f}, b.color};
+    const EffectVertex b1{b.position - sides[i + 1], {1.0f, 0.5f}, b.color};
+    for (const EffectVertex& v : {a0, a1, b0, b0, a1, b1}) out.push_back(v);
+  }
+}
+
+void appendSprite(std::vector<EffectVertex>& out, glm::vec3 centre, float size, float degrees,
+                  glm::vec3 right, glm::vec3 up, glm::vec3 color) {
+  const float a = glm::radians(degrees);
+  const glm::vec3 u = (std::cos(a) * right + std::sin(a) * up) * (0.5f * size);
+  const glm::vec3 v = (-std::sin(a) * right + std::cos(a) * up) * (0.5f * size);
+  const EffectVertex p00{centre - u - v, {0.0f, 1.0f}, color};
+  const EffectVertex p10{centre + u - v, {1.0f, 1.0f}, color};
+  const EffectVertex p01{centre - u + v, {0.0f, 0.0f}, color};
+  const EffectVertex p11{centre + u + v, {1.0f, 0.0f}, color};
+  for (const EffectVertex& p : {p00, p10, p01, p01, p10, p11}) out.push_back(p);
+}
+
+std::vector<RibbonPoint> tracerRibbon(const Tracer& tracer, glm::vec3 head, double now) {
+  std::vector<RibbonPoint> out;
+  const glm::vec3 color = rgb(tracer.color);
+  const float halfWidth = 0.5f * tracer.width;
+  out.push_back({head, halfWidth, color});
+  const auto& trail = tracer.trail();
+  for (auto it = trail.rbegin(); it != trail.rend(); ++it) {
+    const float fade = tracer.fade(now - it->time);
+    if (fade <= 0.0f) break;
+    if (glm::distance(it->position, out.back().position) < kTiny) continue;
+    out.push_back({it->position, halfWidth * (0.35f + 0.65f * fade), color * fade});
+  }
+  if (out.size() < 2) out.clear();
+  return out;
+}
+
+void appendFlash(std::vector<EffectVertex>& stars, std::vector<EffectVertex>& glows,
+                 const MuzzleFlash& flash, float strength, glm::vec3 eye, glm::vec3 right,
+                 glm::vec3 up) {
+  if (strength <= 0.0f) return;
+  const engine::Transform& t = flash.transform();
+  const glm::vec3 at = t.position();
+  const glm::vec3 color = rgb(flash.color) * strength;
+  // The golden angle between shots: no two flashes in a row show the same star.
+  const float turn = 137.5f * static_cast<float>(flash.shots());
+  // Brighter than the colour at its core, so the middle burns white.
+  appendSprite(stars, at, flash.size * (0.7f + 0.3f * strength), turn, right, up, color * 1.6f);
+  const float cone = flash.size * (0.8f + 0.8f * strength);
+  const std::vector<RibbonPoint> flame{{at, 0.3f * flash.size, color},
+                                       {at + t.forward() * cone, 0.04f * flash.size, color * 0.3f}};
+  appendRibbon(glows, flame, eye);
+}
+
+void appendBulletBody(std::vector<ShapeInstance>& out, const Tracer& tracer,
+                      const glm::mat4& objectToWorld) {
+  // Cylinders and cones stand along Y: a quarter turn about X lays them along +Z.
+  const glm::mat4 alongFlight =
+      glm::rotate(objectToWorld, glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+  const float d = tracer.bodyDiameter;
+  const float body = 0.7f * tracer.bodyLength;
+  const float tip = tracer.bodyLength - body;
+  // Y of the laid-down shapes is the flight direction: the body ends where the tip starts.
+  const glm::mat4 bodyModel =
+      glm::scale(glm::translate(alongFlight, {0.0f, -0.5f * body, 0.0f}), {d, body, d});
+  const glm::mat4 tipModel =
+      glm::scale(glm::translate(alongFlight, {0.0f, 0.5f * tip, 0.0f}), {d, tip, d});
+  const auto color = [](const engine::Color& c) { return glm::vec4(c.r, c.g, c.b, 1.0f); };
+  ShapeInstance shape{anim::ShapeKind::Cylinder, {}};
+  if (shapeInstance(bodyModel, color(tracer.bodyColor), shape.instance)) out.push_back(shape);
+  shape.kind = anim::ShapeKind::Cone;
+  if (shapeInstance(tipModel, color(tracer.tipColor), shape.instance)) out.push_back(shape);
+}
+
+}  // namespace render

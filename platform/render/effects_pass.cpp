@@ -1,0 +1,92 @@
+#include "platform/render/effects_pass.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/render/effect_images.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace render {
+
+namespace {
+constexpr int kStarSize = 128;
+constexpr int kStarRays = 6;
+constexpr int kGlowSize = 64;
+}  // namespace
+
+EffectsPass::EffectsPass(const engine::Assets& assets)
+    : m_program(assets, "shaders/effect.vert", "shaders/effect.frag"),
+      m_viewProjectionUniform(m_program.uniform("uViewProjection")),
+      m_vao(makeVertexArray()),
+      m_vbo(makeBuffer()) {
+  const std::vector<uint8_t> star = flashStarImage(kStarSize, kStarRays);
+  m_star = makeRgbaTexture(kStarSize, kStarSize, star.data());
+  const std::vector<uint8_t> glow = glowImage(kGlowSize);
+  m_glow = makeRgbaTexture(kGlowSize, kGlowSize, glow.data());
+  glBindVertexArray(m_vao.id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
+  const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
+  const auto attribute = [&](GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 3, offsetof(EffectVertex, position));
+  attribute(1, 2, offsetof(EffectVertex, uv));
+  attribute(2, 3, offsetof(EffectVertex, color));
+  glBindVertexArray(0);
+  glUseProgram(m_program.id());
+  glUniform1i(m_program.uniform("uTexture"), 0);
+}
+
+void EffectsPass::begin() {
+  m_stars.clear();
+  m_glows.clear();
+}
+
+void EffectsPass::addFlash(const MuzzleFlash& flash, float strength, const WorldView& view) {
+  const glm::mat4 toWorld = glm::inverse(view.view);
+  appendFlash(m_stars, m_glows, flash, strength, view.eye, glm::vec3(toWorld[0]),
+              glm::vec3(toWorld[1]));
+}
+
+void EffectsPass::addTracer(const Tracer& tracer, double now, const WorldView& view) {
+  appendRibbon(m_glows, tracerRibbon(tracer, tracer.transform().position(), now), view.eye);
+}
+
+void EffectsPass::draw(const WorldView& view, int& triangles, int& drawCalls) {
+  if (m_stars.empty() && m_glows.empty()) return;
+  m_program.use();
+  glUniformMatrix4fv(m_viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(m_vao.id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
+  const auto bytes = [](const std::vector<EffectVertex>& v) {
+    return static_cast<GLsizeiptr>(v.size() * sizeof(EffectVertex));
+  };
+  glBufferData(GL_ARRAY_BUFFER, bytes(m_glows) + bytes(m_stars), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes(m_glows), m_glows.data());
+  glBufferSubData(GL_ARRAY_BUFFER, bytes(m_glows), bytes(m_stars), m_stars.data());
+  drawRun(0, static_cast<int>(m_glows.size()), m_glow.id(), triangles, drawCalls);
+  drawRun(static_cast<int>(m_glows.size()), static_cast<int>(m_stars.size()), m_star.id(),
+          triangles, drawCalls);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
+void EffectsPass::drawRun(int first, int count, GLuint texture, int& triangles, int& drawCalls) {
+  if (count == 0) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glDrawArrays(GL_TRIANGLES, first, count);
+  triangles += count / 3;
+  ++drawCalls;
+}
+
+}  // namespace render

@@ -1,0 +1,32 @@
+#include "platform/render/tracer.h"
+
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+namespace render {
+
+void Tracer::record(engine::Vec3 position, double time) {
+  m_trail.push_back({position, time});
+  const size_t kept = static_cast<size_t>(std::max(points, 1));
+  while (m_trail.size() > kept) m_trail.pop_front();
+  while (!m_trail.empty() && time - m_trail.front().time > static_cast<double>(seconds)) {
+    m_trail.pop_front();
+  }
+}
+
+float Tracer::fade(double age) const {
+  if (seconds <= 0.0f || age >= static_cast<double>(seconds)) return 0.0f;
+  return std::clamp(1.0f - static_cast<float>(age) / seconds, 0.0f, 1.0f);
+}
+
+void Tracer::onAwake() {
+  record(transform().position(), world()->time());
+}
+
+void Tracer::onUpdate() {
+  if (world()->deltaTime() <= 0.0f) return;
+  record(transform().position(), world()->time());
+}
+
+}  // namespace render
