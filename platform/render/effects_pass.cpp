@@ -26,13 +26,9 @@ EffectsPass::EffectsPass(const engine::Assets& assets)
   glBindVertexArray(m_vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
   const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
-  const auto attribute = [&](GLuint index, GLint size, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 3, offsetof(EffectVertex, position));
-  attribute(1, 2, offsetof(EffectVertex, uv));
-  attribute(2, 3, offsetof(EffectVertex, color));
+  floatAttribute(0, 3, stride, offsetof(EffectVertex, position));
+  floatAttribute(1, 2, stride, offsetof(EffectVertex, uv));
+  floatAttribute(2, 3, stride, offsetof(EffectVertex, color));
   glBindVertexArray(0);
   glUseProgram(m_program.id());
   glUniform1i(m_program.uniform("uTexture"), 0);

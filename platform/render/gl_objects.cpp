@@ -36,6 +36,11 @@ GlTexture makeTexture() {
   return GlTexture(id);
 }
 
+void floatAttribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+}
+
 GlTexture makeRgbaTexture(int width, int height, const unsigned char* pixels) {
   GlTexture texture = makeTexture();
   glBindTexture(GL_TEXTURE_2D, texture.id());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+#include <cstddef>
 #include <utility>
 
 namespace render {
@@ -52,5 +53,9 @@ GlTexture makeTexture();
 // An RGBA8 texture of `pixels` (rows top to bottom, or null for uninitialised), linear filtered,
 // clamped at the edges.
 GlTexture makeRgbaTexture(int width, int height, const unsigned char* pixels);
+
+// Feeds vertex attribute `index` of the bound vertex array with `size` floats at `offset` bytes
+// into each `stride`-byte record of the bound array buffer.
+void floatAttribute(GLuint index, GLint size, GLsizei stride, size_t offset);
 
 }  // namespace render

@@ -78,19 +78,13 @@ ModelPass::ModelPass(const engine::Assets& assets)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(MeshVertex)),
                  mesh.data(), GL_STATIC_DRAW);
     const auto vertexStride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vertexStride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    floatAttribute(0, 3, vertexStride, offsetof(MeshVertex, position));
+    floatAttribute(1, 3, vertexStride, offsetof(MeshVertex, normal));
 
     glBindBuffer(GL_ARRAY_BUFFER, kind.instanceBuffer.id());
     const auto stride = static_cast<GLsizei>(sizeof(PartInstance));
     const auto perInstance = [&](GLuint index, GLint size, size_t offset) {
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(offset));
+      floatAttribute(index, size, stride, offset);
       glVertexAttribDivisor(index, 1);
     };
     for (GLuint column = 0; column < 4; ++column) {

@@ -35,14 +35,10 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TerrainVertex)),
                vertices.data(), GL_STATIC_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(TerrainVertex));
-  const auto attribute = [&](GLuint index, GLint size, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 3, offsetof(TerrainVertex, position));
-  attribute(1, 3, offsetof(TerrainVertex, normal));
-  attribute(2, 3, offsetof(TerrainVertex, color));
-  attribute(3, 1, offsetof(TerrainVertex, heightFraction));
+  floatAttribute(0, 3, stride, offsetof(TerrainVertex, position));
+  floatAttribute(1, 3, stride, offsetof(TerrainVertex, normal));
+  floatAttribute(2, 3, stride, offsetof(TerrainVertex, color));
+  floatAttribute(3, 1, stride, offsetof(TerrainVertex, heightFraction));
   glBindVertexArray(0);
   return mesh;
 }

@@ -14,15 +14,9 @@ UiBatch::UiBatch(const engine::Assets& assets)
   glBindVertexArray(m_vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+  floatAttribute(0, 2, stride, offsetof(Vertex, position));
+  floatAttribute(1, 2, stride, offsetof(Vertex, uv));
+  floatAttribute(2, 4, stride, offsetof(Vertex, color));
   glBindVertexArray(0);
   glUseProgram(m_program.id());
   glUniform1i(m_program.uniform("uTexture"), 0);
