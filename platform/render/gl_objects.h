@@ -2,8 +2,8 @@
 // never copied. They need the context they were made in to be current when they die.
 #pragma once
 
-#include <epoxy/gl.h>
 #include <cstddef>
+#include <epoxy/gl.h>
 #include <utility>
 
 namespace render {
