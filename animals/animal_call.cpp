@@ -68,7 +68,7 @@ engine::Routine AnimalCall::calling() {
 }
 
 bool AnimalCall::mayCall() const {
-  return !call.empty() && !level::GUI_Controller::gameover &&
+  return !call.empty() && !level::playState(*world()).gameover &&
          !gameObject().compareTag("deadbody") && world()->store().getInt(progress::keys::FX) == 1 &&
          isObjectsCall();
 }

@@ -28,12 +28,12 @@ void runDeathStep(engine::Component& controller, const DeathStep& step, bool& al
     if (auto* collider = model.getComponent<physics::Collider>()) collider->setEnabled(false);
   }
   alive = false;
-  if (step.countKill) ++level::DragonCounter::killedanimals;
+  if (step.countKill) ++level::playState(*controller.world()).killedanimals;
   dead = true;
 }
 
-bool struckByLastBodyHit(const std::string& rememberedName) {
-  return rememberedName == shooter::BodyHitMarker::lastBodyHitName;
+bool struckByLastBodyHit(engine::World& world, const std::string& rememberedName) {
+  return rememberedName == shooter::BodyHitMarker::lastBodyHitName(world);
 }
 
 }  // namespace animals

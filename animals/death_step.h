@@ -27,6 +27,6 @@ void runDeathStep(engine::Component& controller, const DeathStep& step, bool& al
 
 // Whether the last body hit struck the animal that remembered this name (exact, case-sensitive);
 // the step runs when this holds while play runs and the controller is alive and not dead.
-bool struckByLastBodyHit(const std::string& rememberedName);
+bool struckByLastBodyHit(engine::World& world, const std::string& rememberedName);
 
 }  // namespace animals

@@ -198,7 +198,7 @@ void ScenarioRunner::runCommand(const std::vector<std::string>& w, const std::st
     engine::ParseContext ctx;
     ctx.assets = &m_world.assets();
     try {
-      field->parse(YAML::Node(value), ctx);
+      field->parse(m_world, YAML::Node(value), ctx);
     } catch (const engine::LoadError& e) {
       fail(2, w[1] + ": " + e.what());
     }
@@ -349,7 +349,7 @@ ScenarioRunner::Value ScenarioRunner::evaluate(const std::vector<std::string>& w
     if (!type) fail(2, "unknown component \"" + w[1].substr(0, dot) + "\"");
     const auto* field = type->staticField(w[1].substr(dot + 1));
     if (!field) fail(2, w[1].substr(0, dot) + " has no static \"" + w[1].substr(dot + 1) + "\"");
-    return one(field->format());
+    return one(field->format(m_world));
   }
   if (kind == "field") {
     need(2);

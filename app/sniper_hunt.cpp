@@ -176,7 +176,8 @@ std::optional<LevelOfFlag> levelOfFlag(const std::string& flag) {
 
 // What a level button does before it loads its scene: only this level's flag is set, and the
 // mission line, kill target and countdown are the level's.
-void startMission(store::Store& store, const std::string& flag, progress::Animal animal) {
+void startMission(engine::World& world, const std::string& flag, progress::Animal animal) {
+  store::Store& store = world.store();
   for (int a = 0; a < progress::kAnimalCount; ++a) {
     for (int n = 1; n <= progress::kLevelsPerAnimal; ++n) {
       const std::string key = progress::levelFlag(static_cast<progress::Animal>(a), n);
@@ -184,9 +185,9 @@ void startMission(store::Store& store, const std::string& flag, progress::Animal
     }
   }
   store.setInt(flag, 1);
-  level::GUI_Controller::hint = "Hunt " + std::to_string(kKillTarget) + " " +
-                                std::string(kAnimalPlurals[static_cast<int>(animal)]) + " in " +
-                                std::to_string(kTimeLimitSeconds) + " seconds.";
+  level::playState(world).hint = "Hunt " + std::to_string(kKillTarget) + " " +
+                                 std::string(kAnimalPlurals[static_cast<int>(animal)]) + " in " +
+                                 std::to_string(kTimeLimitSeconds) + " seconds.";
 }
 
 // What the menus leave in the save on a first run, before any level: music and sound effects on
@@ -240,7 +241,7 @@ void DesktopControls::afterFrame(engine::World& world, const desktop::DesktopGes
   auto* look = world.findObjectOfType<shooter::FirstPersonController>();
 
   // The touch look freezes while play is not running, and so does this one.
-  if (look && !level::GUI_Controller::gameover && gestures.look != engine::Vec2(0.0f)) {
+  if (look && !level::playState(world).gameover && gestures.look != engine::Vec2(0.0f)) {
     look->setLookInput(gestures.look);
   }
   if (holder && (gestures.wheel > 0 || in.keyDown("Z"))) holder->zoom();
@@ -250,7 +251,7 @@ void DesktopControls::afterFrame(engine::World& world, const desktop::DesktopGes
   // intro's Start button does not also shoot.
   if (in.mouseButtonDown(0)) {
     m_pressAt = in.pointerPosition();
-    m_pressOnView = !level::GUI_Controller::gameover && !overUi(world, m_pressAt);
+    m_pressOnView = !level::playState(world).gameover && !overUi(world, m_pressAt);
   }
   const bool clicked = in.mouseButtonUp(0) && m_pressOnView &&
                        glm::distance(in.pointerPosition(), m_pressAt) <= kClickSlop;
@@ -344,11 +345,11 @@ int play(const Options& options, store::Store& store) {
       std::cout << kProgram << ": " << options.flag << " is a level of " << level->scene
                 << ", not of " << scene << std::endl;
     }
-    startMission(store, options.flag, level->animal);
+    startMission(world, options.flag, level->animal);
   }
   if (scene.empty()) scene = kDefaultScene;
-  level::DragonCounter::totalanimals = kKillTarget;
-  level::GUI_Controller::time_Limit = kTimeLimitSeconds;
+  level::playState(world).totalanimals = kKillTarget;
+  level::playState(world).time_Limit = kTimeLimitSeconds;
 
   try {
     world.loadBuildList();

@@ -20,8 +20,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   world.loadBuildList();
   world.setInputBackend(&input);
   // A target and a countdown the run never reaches, so every frame is a frame of play.
-  level::DragonCounter::totalanimals = 1000;
-  level::GUI_Controller::time_Limit = 100000;
+  level::playState(world).totalanimals = 1000;
+  level::playState(world).time_Limit = 100000;
   world.loadNow("Level4");
   world.step();
   world.sendMessage(*world.find("/Player"), "StartBtn");

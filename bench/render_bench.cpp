@@ -183,8 +183,8 @@ int main(int argc, char** argv) {
   glFinish();
   std::printf("renderer start (shaders): %.1f ms\n", secondsSince(start) * 1e3);
 
-  level::GUI_Controller::time_Limit = 600;
-  level::DragonCounter::totalanimals = 2;
+  level::playState(world).time_Limit = 600;
+  level::playState(world).totalanimals = 2;
   start = Clock::now();
   world.loadNow("Level4");
   world.step();

@@ -1,6 +1,7 @@
 #include "level/coins.h"
 
 #include "level/earnings.h"
+#include "level/play_state.h"
 #include "platform/engine/world.h"
 #include "progress/progress_keys.h"
 
@@ -10,7 +11,9 @@ namespace {
 constexpr int32_t kStartingPurse = 600;
 }
 
-int32_t Coins::earning = 0;
+void Coins::describe(engine::Binding<Coins>& b) {
+  b.name("Coins").staticField("earning", &PlayState::earning);
+}
 
 // Cash at exactly 0 counts as none, so a player who spent everything gets the purse again.
 // `earning` catches up in the first frame.
@@ -20,12 +23,12 @@ void Coins::onAwake() {
   if (stored == 0) {
     saveInt(w.store(), w.log(), progress::keys::Earnings, kStartingPurse);
   } else {
-    earning = stored;
+    playState(w).earning = stored;
   }
 }
 
 void Coins::onUpdate() {
-  earning = world()->store().getInt(progress::keys::Earnings);
+  playState(*world()).earning = world()->store().getInt(progress::keys::Earnings);
 }
 
 }  // namespace level

@@ -1,4 +1,4 @@
-// The cash mirror: a process-wide copy of the stored cash for the mission's earnings, and the
+// The cash mirror: the world's copy of the stored cash for the mission's earnings, and the
 // starting purse of 600 for a player who has none.
 #pragma once
 
@@ -10,12 +10,8 @@ namespace level {
 
 class Coins : public engine::ComponentOf<Coins> {
  public:
-  static void describe(engine::Binding<Coins>& b) {
-    b.name("Coins").staticField("earning", &earning);
-  }
-
-  // The stored "Earnings" as of this frame.
-  static int32_t earning;
+  // Its static, the stored "Earnings" as of this frame, is the world's PlayState::earning.
+  static void describe(engine::Binding<Coins>& b);
 
   void onAwake() override;
   void onUpdate() override;

@@ -1,36 +1,43 @@
 #include "level/dragon_counter.h"
 
-#include "level/gui_controller.h"
+#include "platform/engine/world.h"
 
 namespace level {
 
-int32_t DragonCounter::totalanimals = 0;
-int32_t DragonCounter::killedanimals = 0;
-int32_t DragonCounter::headshoots = 0;
-int32_t DragonCounter::bodyshoots = 0;
+void DragonCounter::describe(engine::Binding<DragonCounter>& b) {
+  b.name("DragonCounter")
+      .field("totalkilled", &DragonCounter::totalkilled)
+      .staticField("totalanimals", &PlayState::totalanimals)
+      .staticField("killedanimals", &PlayState::killedanimals)
+      .staticField("headshoots", &PlayState::headshoots)
+      .staticField("bodyshoots", &PlayState::bodyshoots);
+}
 
 void DragonCounter::onAwake() {
   totalkilled = 0;
-  headshoots = bodyshoots = killedanimals = 0;
+  PlayState& play = playState(*world());
+  play.headshoots = play.bodyshoots = play.killedanimals = 0;
 }
 
 void DragonCounter::onUpdate() {
-  totalkilled = headshoots + bodyshoots;
-  if (totalkilled >= totalanimals) targetMet();
+  const PlayState& play = playState(*world());
+  totalkilled = play.headshoots + play.bodyshoots;
+  if (totalkilled >= play.totalanimals) targetMet();
   // Greater or equal, not equal: two kills in one frame may step past the target.
-  if (killedanimals >= totalanimals) targetMet();
+  if (play.killedanimals >= play.totalanimals) targetMet();
 }
 
 // A new wait starts in every frame the target holds; each ends the same way.
 void DragonCounter::targetMet() {
-  GUI_Controller::timerstop = true;
+  playState(*world()).timerstop = true;
   startRoutine(waitcomplete());
 }
 
 engine::Routine DragonCounter::waitcomplete() {
   co_await engine::WaitForSeconds{2.0f};
-  GUI_Controller::missionsuccess = true;
-  GUI_Controller::missionfailed = false;
+  PlayState& play = playState(*world());
+  play.missionsuccess = true;
+  play.missionfailed = false;
 }
 
 }  // namespace level

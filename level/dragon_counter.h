@@ -2,6 +2,7 @@
 // the target is met it freezes the countdown at once and wins the mission 2 s later.
 #pragma once
 
+#include "level/play_state.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/routine.h"
 
@@ -11,22 +12,9 @@ namespace level {
 
 class DragonCounter : public engine::ComponentOf<DragonCounter> {
  public:
-  static void describe(engine::Binding<DragonCounter>& b) {
-    b.name("DragonCounter")
-        .field("totalkilled", &DragonCounter::totalkilled)
-        .staticField("totalanimals", &totalanimals)
-        .staticField("killedanimals", &killedanimals)
-        .staticField("headshoots", &headshoots)
-        .staticField("bodyshoots", &bodyshoots);
-  }
-
-  // Kill target: set by the selection screen before it loads the level; kept across loads.
-  static int32_t totalanimals;
-  // Kills of every animal but the stags; the animals add 1 each in the frame they die.
-  static int32_t killedanimals;
-  // Stags killed by a head shot and by a body shot.
-  static int32_t headshoots;
-  static int32_t bodyshoots;
+  // Its statics (the kill target, set by the selection screen before it loads the level, and
+  // the kills, to which the animals add 1 each in the frame they die) are the world's PlayState.
+  static void describe(engine::Binding<DragonCounter>& b);
 
   // Stag kills as of this frame.
   int32_t totalkilled = 0;

@@ -28,32 +28,23 @@ constexpr float kLineX = 600.0f;
 constexpr float kLineWidth = 130.0f;
 constexpr float kLineHeight = 20.0f;
 
-KillCounts currentKills() {
-  return {DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals};
+KillCounts currentKills(const PlayState& play) {
+  return {play.headshoots, play.bodyshoots, play.killedanimals};
 }
 
 }  // namespace
 
-int32_t GUI_Controller::time_Limit = 0;
-std::string GUI_Controller::hint;
-int32_t GUI_Controller::Reward = 0;
-bool GUI_Controller::gameover = true;
-bool GUI_Controller::timerstop = false;
-bool GUI_Controller::missionsuccess = false;
-bool GUI_Controller::missionfailed = false;
-bool GUI_Controller::adstatus = false;
-
 void GUI_Controller::describe(engine::Binding<GUI_Controller>& b) {
   using C = GUI_Controller;
   b.name("GUI_Controller")
-      .staticField("time_Limit", &time_Limit)
-      .staticField("hint", &hint)
-      .staticField("Reward", &Reward)
-      .staticField("gameover", &gameover)
-      .staticField("timerstop", &timerstop)
-      .staticField("missionsuccess", &missionsuccess)
-      .staticField("missionfailed", &missionfailed)
-      .staticField("adstatus", &adstatus)
+      .staticField("time_Limit", &PlayState::time_Limit)
+      .staticField("hint", &PlayState::hint)
+      .staticField("Reward", &PlayState::Reward)
+      .staticField("gameover", &PlayState::gameover)
+      .staticField("timerstop", &PlayState::timerstop)
+      .staticField("missionsuccess", &PlayState::missionsuccess)
+      .staticField("missionfailed", &PlayState::missionfailed)
+      .staticField("adstatus", &PlayState::adstatus)
       .field("originalWidth", &C::originalWidth)
       .field("originalHeight", &C::originalHeight)
       .field("scale", &C::scale)
@@ -95,13 +86,13 @@ void GUI_Controller::describe(engine::Binding<GUI_Controller>& b) {
 
 void GUI_Controller::onAwake() {
   headbonus = otherbonus = 0;
-  timerstop = false;
+  play().timerstop = false;
   start = true;
-  gameover = true;
+  play().gameover = true;
   world()->setTimeScale(1.0f);
-  adstatus = true;
+  play().adstatus = true;
   bonus = total = 0;
-  missionfailed = missionsuccess = false;
+  play().missionfailed = play().missionsuccess = false;
   setShown(MissionFail, false);
   setShown(MissionCom, false);
   setShown(AllMenu, false);
@@ -157,7 +148,7 @@ void GUI_Controller::NextLevelBtn() {
 }
 
 void GUI_Controller::earnings(int32_t money) {
-  if (money > Coins::earning)
+  if (money > play().earning)
     saveInt(world()->store(), world()->log(), progress::keys::Earnings, money);
 }
 
@@ -168,14 +159,14 @@ void GUI_Controller::CheckLevel() {
 
 void GUI_Controller::overmethod() {
   start = false;
-  gameover = false;
+  play().gameover = false;
 }
 
 void GUI_Controller::OnEndGame() {
   setShown(AllMenu, true);
-  timerstop = false;
+  play().timerstop = false;
   start = true;
-  gameover = true;
+  play().gameover = true;
   if (engine::GameObject* holder = action.get()) world()->sendMessage(*holder, "diszoom");
 }
 
@@ -211,15 +202,15 @@ void GUI_Controller::countDown() {
     a = seconds;
     return;
   }
-  if (!gameover && !timerstop) {
-    const int64_t left = int64_t{time_Limit} - (int64_t{seconds} - a);
+  if (!play().gameover && !play().timerstop) {
+    const int64_t left = int64_t{play().time_Limit} - (int64_t{seconds} - a);
     timeCount = static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(),
                                                          std::numeric_limits<int32_t>::max()));
   }
-  if (timeCount <= 0) missionfailed = true;
+  if (timeCount <= 0) play().missionfailed = true;
   // With the sound off the ticking object keeps whatever the scene gave it.
   if (w.store().getInt(progress::keys::FX) == 1) {
-    setShown(timeraudio, !gameover && timeCount >= 0 && timeCount <= kTickSeconds);
+    setShown(timeraudio, !play().gameover && timeCount >= 0 && timeCount <= kTickSeconds);
   }
 }
 
@@ -236,8 +227,8 @@ void GUI_Controller::onGUI() {
   // retained panels show the outcome after it.
   if (!start) {
     drawDisplay();
-    if (missionsuccess) handleSuccess();
-    if (missionfailed) handleFailure();
+    if (play().missionsuccess) handleSuccess();
+    if (play().missionfailed) handleFailure();
   }
   g.setMatrix(saved);
 }
@@ -248,31 +239,29 @@ void GUI_Controller::drawDisplay() {
   g.drawTexture({10, 100, 236, 170}, counterbg);
   g.drawTexture({half + 170, 100, 236, 96}, healthbg);
   g.label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
-  g.label({90, 195, 60, 60}, engine::formatFloat(PlayerHealth::playerhealth) + " / 100",
-          Timerstyle);
-  const int64_t kills =
-      int64_t{DragonCounter::killedanimals} + DragonCounter::headshoots + DragonCounter::bodyshoots;
+  g.label({90, 195, 60, 60}, engine::formatFloat(play().playerhealth) + " / 100", Timerstyle);
+  const int64_t kills = int64_t{play().killedanimals} + play().headshoots + play().bodyshoots;
   g.label({half + 280, 120, 50, 60}, std::to_string(kills), countstyle);
   g.label({half + 310, 120, 20, 60}, "/", countstyle);
-  g.label({half + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);
+  g.label({half + 340, 120, 50, 60}, std::to_string(play().totalanimals), countstyle);
 }
 
 void GUI_Controller::handleSuccess() {
   engine::World& w = *world();
   OnEndGame();
   setShown(MissionCom, true);
-  if (adstatus) {
+  if (play().adstatus) {
     playSound(completesound);
-    const Earned e = missionEarnings(Outcome::Success, currentKills(), timeCount);
+    const Earned e = missionEarnings(Outcome::Success, currentKills(play()), timeCount);
     headbonus = e.headBonus;
     otherbonus = e.otherBonus;
     bonus = e.timeBonus;
     total = e.total;
-    earn = cashAfter(Coins::earning, total);
+    earn = cashAfter(play().earning, total);
     earnings(earn);
     level = w.buildIndex() + 1;
     unlockLevels(w.store(), w.log(), w.sceneName());
-    adstatus = false;
+    play().adstatus = false;
     adService().showInterstitial();
     w.log().write("gamewin admob");
   }
@@ -288,14 +277,14 @@ void GUI_Controller::handleFailure() {
   engine::World& w = *world();
   OnEndGame();
   setShown(MissionFail, true);
-  if (adstatus) {
-    const Earned e = missionEarnings(Outcome::Failure, currentKills(), timeCount);
+  if (play().adstatus) {
+    const Earned e = missionEarnings(Outcome::Failure, currentKills(play()), timeCount);
     bonus = e.timeBonus;
     total = e.total;
-    earn = cashAfter(Coins::earning, total);
+    earn = cashAfter(play().earning, total);
     earnings(earn);
     playSound(failedsound);
-    adstatus = false;
+    play().adstatus = false;
     AdService& ads = adService();
     if (ads.interstitialLoaded()) {
       ads.showInterstitial();
@@ -304,7 +293,7 @@ void GUI_Controller::handleFailure() {
     }
     w.log().write("gamefail admob");
   }
-  drawOutcomeLine(-45, "Kills: " + std::to_string(DragonCounter::killedanimals));
+  drawOutcomeLine(-45, "Kills: " + std::to_string(play().killedanimals));
   drawOutcomeLine(10, "Reward: " + std::to_string(bonus));
   drawOutcomeLine(65, "Total: " + std::to_string(total));
   drawOutcomeLine(120, "Earned: " + std::to_string(earn));

@@ -6,6 +6,7 @@
 // Sections of gui_controller.cpp: creation, buttons, the frame, the GUI pass, helpers.
 #pragma once
 
+#include "level/play_state.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/field_codec.h"
 #include "platform/ui/gui_codecs.h"
@@ -19,17 +20,7 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
  public:
   static void describe(engine::Binding<GUI_Controller>& b);
 
-  // Mission parameters, set by a selection screen before it loads the level; kept across loads,
-  // so a restart replays the same mission.
-  static int32_t time_Limit;  // countdown length, whole seconds
-  static std::string hint;    // the mission line; the level does not read it
-  static int32_t Reward;      // the campaign's reward; the level does not read it
-  // Play state, polled by the kill counter, the player's health and every animal.
-  static bool gameover;        // play is not running: animals and the look input freeze
-  static bool timerstop;       // the countdown is frozen (the kill target was met)
-  static bool missionsuccess;  // won
-  static bool missionfailed;   // lost
-  static bool adstatus;        // the one-time outcome work is still to be done
+  // Its statics (the mission parameters and play flags) are the world's PlayState.
 
   // The design size of the display; 728, not 768, high.
   float originalWidth = 1024.0f;
@@ -89,6 +80,7 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   void handleFailure();
   void drawOutcomeLine(float offset, const std::string& text);
   void playSound(const engine::SoundAsset& clip);
+  PlayState& play() const { return playState(*world()); }
   void click() { playSound(btnaudio); }
   static void setShown(const engine::Ref<engine::GameObject>& panel, bool shown);
 };

@@ -9,13 +9,10 @@ namespace level {
 
 class GUI_Score : public engine::ComponentOf<GUI_Score> {
  public:
-  static void describe(engine::Binding<GUI_Score>& b) {
-    b.name("GUI_Score").staticField("score", &score);
-  }
+  // Its static, the score, is the world's PlayState::score.
+  static void describe(engine::Binding<GUI_Score>& b);
 
-  static int32_t score;
-
-  void onAwake() override { score = 0; }
+  void onAwake() override;
 };
 
 }  // namespace level

@@ -1,20 +1,24 @@
 #include "level/player_health.h"
 
-#include "level/gui_controller.h"
+#include "level/play_state.h"
+#include "platform/engine/world.h"
 
 namespace level {
 
-float PlayerHealth::playerhealth = 100.0f;
+void PlayerHealth::describe(engine::Binding<PlayerHealth>& b) {
+  b.name("PlayerHealth").staticField("playerhealth", &PlayState::playerhealth);
+}
 
 void PlayerHealth::onAwake() {
-  playerhealth = 100.0f;
+  playState(*world()).playerhealth = 100.0f;
 }
 
 // Every frame, so a success the kill counter raises after death is cleared again.
 void PlayerHealth::onUpdate() {
-  if (playerhealth <= 0.0f) {
-    GUI_Controller::missionsuccess = false;
-    GUI_Controller::missionfailed = true;
+  PlayState& play = playState(*world());
+  if (play.playerhealth <= 0.0f) {
+    play.missionsuccess = false;
+    play.missionfailed = true;
   }
 }
 

@@ -8,12 +8,9 @@ namespace level {
 
 class PlayerHealth : public engine::ComponentOf<PlayerHealth> {
  public:
-  static void describe(engine::Binding<PlayerHealth>& b) {
-    b.name("PlayerHealth").staticField("playerhealth", &playerhealth);
-  }
-
-  // 100 at every level start; 0 or less is dead (a predator's last bite may go slightly below).
-  static float playerhealth;
+  // Its static, the health, is the world's PlayState::playerhealth: 100 at every level start;
+  // 0 or less is dead (a predator's last bite may go slightly below).
+  static void describe(engine::Binding<PlayerHealth>& b);
 
   void onAwake() override;
   void onUpdate() override;

@@ -16,10 +16,10 @@ void Bear_Controller_Snow::onStart() {
 void Bear_Controller_Snow::onUpdate() {
   const PredatorKind& kind = predatorKind(Predator::SnowBear);
   snapToGround();
-  if (level::GUI_Controller::gameover) return;
+  if (level::playState(*world()).gameover) return;
   const std::optional<float> toPlayer = playerDistanceFromSelf();
   if (toPlayer) playerdistance = *toPlayer;
-  if (toPlayer && *toPlayer < kHearing && level::FPSInputController::firestatus && !death &&
+  if (toPlayer && *toPlayer < kHearing && level::playState(*world()).firestatus && !death &&
       !runmode && !bulletfire) {
     startRoutine(waitLook(kind.alertSeconds, bulletfire, runmode));
     play(kind.alertClip);

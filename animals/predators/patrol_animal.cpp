@@ -91,7 +91,7 @@ bool PatrolAnimal::followPoints(std::span<const engine::Ref<engine::GameObject>*
 }
 
 bool PatrolAnimal::struckByBodyHit() const {
-  return !death && animstate && struckByLastBodyHit(transformname);
+  return !death && animstate && struckByLastBodyHit(*world(), transformname);
 }
 
 void PatrolAnimal::die(std::string_view clip) {

@@ -37,7 +37,7 @@ void PatrolWalker::startWalker() {
 
 void PatrolWalker::walkerFrame(const WalkerKind& kind) {
   snapToGround();
-  if (level::GUI_Controller::gameover || death) return;
+  if (level::playState(*world()).gameover || death) return;
   if (struckByBodyHit()) {
     die(kind.deathClip);
     return;

@@ -54,7 +54,8 @@ void PredatorAnimal::bitePlayer(const PredatorKind& kind, float reach) {
   if (!d || *d >= reach) return;
   play(bite.clip);
   if (bite.facePlayer) model()->lookAt(player->transform().position());
-  if (level::PlayerHealth::playerhealth >= 0.0f) level::PlayerHealth::playerhealth -= bite.drain;
+  if (level::playState(*world()).playerhealth >= 0.0f)
+    level::playState(*world()).playerhealth -= bite.drain;
 }
 
 void ChargingPredator::startCharger() {
@@ -70,8 +71,8 @@ void ChargingPredator::chargerFrame(
     const PredatorKind& kind, std::span<const engine::Ref<engine::GameObject>* const> attackPoints,
     float biteReach) {
   snapToGround();
-  if (level::GUI_Controller::gameover) return;
-  if (level::FPSInputController::firestatus && !death && !attackmode) {
+  if (level::playState(*world()).gameover) return;
+  if (level::playState(*world()).firestatus && !death && !attackmode) {
     startRoutine(waitLook(kind.alertSeconds, bulletfire, attackmode));
     play(kind.alertClip);
   }

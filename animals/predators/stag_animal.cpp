@@ -85,14 +85,14 @@ bool StagAnimal::killRule(const StagKind& kind) {
     if (transformname != headhit->struckName) return false;
     world()->log().write("head shoot");
     if (!animstate) return false;
-    kill(kind.headLabel, level::DragonCounter::headshoots);
+    kill(kind.headLabel, level::playState(*world()).headshoots);
     return true;
   }
   if (bodyshoot) {
     if (transformname != bodyhit->struckName) return false;
     world()->log().write("body shoot");
     if (!animstate) return false;
-    kill(kind.bodyLabel, level::DragonCounter::bodyshoots);
+    kill(kind.bodyLabel, level::playState(*world()).bodyshoots);
     return true;
   }
   return false;
@@ -100,7 +100,7 @@ bool StagAnimal::killRule(const StagKind& kind) {
 
 void StagAnimal::patrollingFrame(const StagKind& kind) {
   beginFrame();
-  if (level::GUI_Controller::gameover || death) return;
+  if (level::playState(*world()).gameover || death) return;
   if (killRule(kind)) return;
   patrol(kind.patrol);
 }
@@ -138,14 +138,14 @@ void FleeingStag::startFleeing() {
 
 void FleeingStag::fleeingFrame(const StagKind& kind) {
   beginFrame();
-  if (level::GUI_Controller::gameover) return;
+  if (level::playState(*world()).gameover) return;
   bool heard = true;
   if (std::isfinite(kind.alertRange)) {
     const std::optional<float> toPlayer = playerDistanceFromSelf();
     if (toPlayer) playerdistance = *toPlayer;
     heard = toPlayer && *toPlayer < kind.alertRange;
   }
-  if (heard && level::FPSInputController::firestatus && !death && !runmode &&
+  if (heard && level::playState(*world()).firestatus && !death && !runmode &&
       !(kind.alertOnce && bulletfire)) {
     startRoutine(waitLook(kind.alertSeconds, bulletfire, runmode));
     play(kAlert);

@@ -1,6 +1,6 @@
 #include "animals/predators/status.h"
 
-#include "level/gui_score.h"
+#include "level/play_state.h"
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/physics/components/rigidbody.h"
@@ -49,7 +49,7 @@ void Status::Dead(int32_t index) {
     camera->setFollowTarget(ragdoll);
   }
   CopyTransformsRecurse(transform(), *ragdoll);
-  ++level::GUI_Score::score;
+  ++level::playState(w).score;
   w.destroy(*ragdoll, kRagdollSeconds);
   w.destroy(gameObject());
 }

@@ -21,15 +21,15 @@ void BearEnemy::onStart() {
 }
 
 void BearEnemy::onUpdate() {
-  if (level::GUI_Controller::gameover || death) return;
+  if (level::playState(*world()).gameover || death) return;
   engine::GameObject& model = modelOr(Myself, *this);
-  if (animstatus && struckByLastBodyHit(objname)) {
+  if (animstatus && struckByLastBodyHit(*world(), objname)) {
     const DeathStep step{
         .clip = std::string(kAmbushBear.death), .model = &model, .countKill = false};
     runDeathStep(*this, step, animstatus, death);
     return;
   }
-  if (!level::FPSInputController::firestatus) {
+  if (!level::playState(*world()).firestatus) {
     walkCircuit(*this, *this, model, kAmbushBear, Speed);
     return;
   }
@@ -94,7 +94,7 @@ void BearEnemy::goForPlayer(engine::GameObject& model) {
 engine::Routine BearEnemy::waitfordeath() {
   co_await engine::WaitForSeconds{kGameEndSeconds};
   if (death) co_return;
-  level::GUI_Controller::gameover = true;
+  level::playState(*world()).gameover = true;
   world()->setTimeScale(0.0f);
 }
 

@@ -20,14 +20,14 @@ void BearEnemy1::onStart() {
 void BearEnemy1::onUpdate() {
   engine::GameObject& model = modelOr(Myself, *this);
   snapToGround(model);
-  if (level::GUI_Controller::gameover || death) return;
-  if (animstatus && struckByLastBodyHit(objname)) {
+  if (level::playState(*world()).gameover || death) return;
+  if (animstatus && struckByLastBodyHit(*world(), objname)) {
     const DeathStep step{
         .sound = &deathsound, .clip = std::string(kMaulingBear.death), .model = &model};
     runDeathStep(*this, step, animstatus, death);
     return;
   }
-  if (!level::FPSInputController::firestatus) {
+  if (!level::playState(*world()).firestatus) {
     walkCircuit(*this, *this, model, kMaulingBear, Speed);
     return;
   }
@@ -38,8 +38,8 @@ void BearEnemy1::onUpdate() {
   }
   if (distance <= kMaulingBear.biteRange) {
     playOn(model, kMaulingBear.bite);
-    if (level::PlayerHealth::playerhealth >= 0.0f) {
-      level::PlayerHealth::playerhealth -= kHealthPerBite;
+    if (level::playState(*world()).playerhealth >= 0.0f) {
+      level::playState(*world()).playerhealth -= kHealthPerBite;
     }
     return;
   }

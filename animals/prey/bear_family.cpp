@@ -10,7 +10,7 @@ namespace animals {
 
 void startBearCircuit(engine::Component& bear, WaypointCircuit& circuit, engine::GameObject& model,
                       const BearKind& kind) {
-  if (!level::GUI_Controller::gameover) crossFadeOn(model, kind.walk);
+  if (!level::playState(*bear.world()).gameover) crossFadeOn(model, kind.walk);
   circuit.beginCircuit(bear);
 }
 

@@ -37,7 +37,7 @@ void BirdFall::fallStep(engine::Component& bird, engine::GameObject& model, cons
   if (fallen) return;
   playOn(model, clips.landing);
   if (uncounted && *uncounted) {
-    ++level::DragonCounter::killedanimals;
+    ++level::playState(*bird.world()).killedanimals;
     *uncounted = false;
   }
   bird.startRoutine(waitforfall());

@@ -15,8 +15,8 @@ std::string startGroundPrey(engine::Component& prey, const GroundPreyKind& kind,
 bool groundPreyFrame(engine::Component& prey, const GroundPreyKind& kind,
                      const GroundPreyState& state) {
   if (kind.snapsModel) snapToGround(state.model);
-  if (level::GUI_Controller::gameover || state.dead) return false;
-  if (state.alive && struckByLastBodyHit(state.hitName)) {
+  if (level::playState(*prey.world()).gameover || state.dead) return false;
+  if (state.alive && struckByLastBodyHit(*prey.world(), state.hitName)) {
     const DeathStep step{.sound = &state.deathsound,
                          .clip = std::string(kGroundPreyDeathClip),
                          .model = &state.model};

@@ -15,11 +15,11 @@ void LoopingBird::onStart() {
 }
 
 void LoopingBird::onUpdate() {
-  if (level::GUI_Controller::gameover) return;
-  if (!death && struckByLastBodyHit(transformname)) {
+  if (level::playState(*world()).gameover) return;
+  if (!death && struckByLastBodyHit(*world(), transformname)) {
     death = true;
     if (deadcount) {
-      ++level::DragonCounter::killedanimals;
+      ++level::playState(*world()).killedanimals;
       deadcount = false;
     }
   }

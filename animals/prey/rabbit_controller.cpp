@@ -12,7 +12,7 @@ void Rabbit_Controller::onStart() {
   death = false;
   path = 0;
   objname = startGroundPrey(*this, kRunningRabbit, Myself);
-  if (!level::GUI_Controller::gameover)
+  if (!level::playState(*world()).gameover)
     crossFadeOn(modelOr(Myself, *this), kRunningRabbit.idleClip);
   beginCircuit(*this);
 }

@@ -10,13 +10,13 @@ namespace animals {
 void WanderingBird::onStart() {
   counter = true;
   objname = gameObject().name();
-  if (!level::GUI_Controller::gameover) crossFadeOn(modelOr(Myself, *this), clips().flying);
+  if (!level::playState(*world()).gameover) crossFadeOn(modelOr(Myself, *this), clips().flying);
   beginCircuit(*this);
 }
 
 void WanderingBird::onUpdate() {
-  if (level::GUI_Controller::gameover) return;
-  if (!death && struckByLastBodyHit(objname)) death = true;
+  if (level::playState(*world()).gameover) return;
+  if (!death && struckByLastBodyHit(*world(), objname)) death = true;
   engine::GameObject& model = modelOr(Myself, *this);
   if (death) {
     fallStep(*this, model, clips(), &counter);

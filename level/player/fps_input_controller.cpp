@@ -1,12 +1,19 @@
 #include "level/player/fps_input_controller.h"
 
 #include "level/gui_controller.h"
+#include "level/play_state.h"
 #include "level/player/component_ref.h"
 #include "platform/engine/world.h"
 
 namespace level {
 
-bool FPSInputController::firestatus = false;
+void FPSInputController::describe(engine::Binding<FPSInputController>& b) {
+  b.name("FPSInputController")
+      .field("gunHanddle", &FPSInputController::gunHanddle)
+      .field("FPSmotor", &FPSInputController::FPSmotor)
+      .staticField("firestatus", &PlayState::firestatus)
+      .op("ShootBtn", &FPSInputController::ShootBtn);
+}
 
 namespace {
 constexpr int kFrameRateCap = 60;
@@ -20,13 +27,13 @@ void FPSInputController::onAwake() {
 void FPSInputController::onStart() {
   engine::Application& app = world()->app();
   app.setTargetFrameRate(kFrameRateCap);
-  firestatus = false;
+  playState(*world()).firestatus = false;
   touchMove.emplace(0.0f, 0.0f, static_cast<float>(app.screenWidth() / 2),
                     static_cast<float>(app.screenHeight()));
 }
 
 void FPSInputController::onUpdate() {
-  if (GUI_Controller::gameover || !touchMove) return;
+  if (playState(*world()).gameover || !touchMove) return;
   const input::InputState& in = world()->input();
   const engine::Vec2 look = touchMove->dragMovement(in, true);
   if (shooter::FirstPersonController* motor = FPSmotor.get()) motor->setLookInput(look);
@@ -34,11 +41,12 @@ void FPSInputController::onUpdate() {
 }
 
 void FPSInputController::ShootBtn() {
-  if (GUI_Controller::gameover || GUI_Controller::missionfailed || GUI_Controller::missionsuccess) {
+  if (playState(*world()).gameover || playState(*world()).missionfailed ||
+      playState(*world()).missionsuccess) {
     return;
   }
   if (shooter::GunHolder* holder = gunHanddle.get()) holder->shoot();
-  firestatus = true;
+  playState(*world()).firestatus = true;
 }
 
 }  // namespace level

@@ -14,16 +14,9 @@ namespace level {
 
 class FPSInputController : public engine::ComponentOf<FPSInputController> {
  public:
-  static void describe(engine::Binding<FPSInputController>& b) {
-    b.name("FPSInputController")
-        .field("gunHanddle", &FPSInputController::gunHanddle)
-        .field("FPSmotor", &FPSInputController::FPSmotor)
-        .staticField("firestatus", &firestatus)
-        .op("ShootBtn", &FPSInputController::ShootBtn);
-  }
-
-  // The player has fired at least once since the level scene started; animals turn alert.
-  static bool firestatus;
+  // Its static, firestatus (the player has fired at least once since the level scene started;
+  // animals turn alert), is the world's PlayState::firestatus.
+  static void describe(engine::Binding<FPSInputController>& b);
 
   // Bound to the level's fire button.
   void ShootBtn();

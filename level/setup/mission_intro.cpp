@@ -9,8 +9,8 @@ void MissionIntro::Close() {
 }
 
 void MissionIntro::onAwake() {
-  if (ui::Text* text = missionText.get(); text && !GUI_Controller::hint.empty()) {
-    text->text = GUI_Controller::hint;
+  if (ui::Text* text = missionText.get(); text && !playState(*world()).hint.empty()) {
+    text->text = playState(*world()).hint;
   }
 }
 

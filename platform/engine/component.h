@@ -63,9 +63,12 @@ class Component : public std::enable_shared_from_this<Component> {
 
  protected:
   Component() = default;
+  // The table this instance was made from, when its class is registered under several names.
+  const ComponentType* namedType() const { return m_namedType; }
 
  private:
   friend class GameObject;
+  friend class ComponentRegistry;
   friend class World;
   friend class SceneBuilder;
   GameObject* m_object = nullptr;
@@ -74,6 +77,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool m_started = false;
   bool m_enabledHookRan = false;  // onEnable ran without a matching onDisable yet
   bool m_destroyed = false;
+  const ComponentType* m_namedType = nullptr;
 };
 
 // A component with a place on the screen that the pointer can enter, leave and press

@@ -60,6 +60,26 @@ void ComponentRegistry::add(const ComponentType& type) {
   }
 }
 
+const ComponentType& ComponentRegistry::named(const ComponentType& base, std::string name,
+                                              std::function<void(Component&)> prepare) {
+  // Registering a family twice (each test world registers the game's classes) keeps the first.
+  if (const ComponentType* existing = find(name); existing && existing->m_base == &base) {
+    return *existing;
+  }
+  auto type = std::make_unique<ComponentType>(base);
+  const ComponentType* self = type.get();
+  type->m_name = std::move(name);
+  type->m_base = &base;
+  type->m_factory = [&base, self, prepare = std::move(prepare)] {
+    std::shared_ptr<Component> c = base.create();
+    c->m_namedType = self;
+    prepare(*c);
+    return c;
+  };
+  m_named.push_back(std::move(type));
+  return *m_named.back();
+}
+
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
   auto it = m_types.find(name);
   return it == m_types.end() ? nullptr : it->second;

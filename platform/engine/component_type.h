@@ -15,6 +15,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
+#include "platform/engine/world_state.h"
 
 #include <functional>
 #include <map>
@@ -40,11 +41,13 @@ struct FieldInfo {
   std::function<std::string(const Component&)> format;
 };
 
+// A static field: a value of the play state that the world keeps across scene loads (see
+// World::state), named in the table of the class whose static it is.
 struct StaticInfo {
   std::string name;
   std::string typeName;
-  std::function<void(const YAML::Node&, ParseContext&)> parse;
-  std::function<std::string()> format;
+  std::function<void(World&, const YAML::Node&, ParseContext&)> parse;
+  std::function<std::string(World&)> format;
 };
 
 struct OperationInfo {
@@ -70,6 +73,7 @@ class ComponentType {
  private:
   template <class C>
   friend class Binding;
+  friend class ComponentRegistry;
   std::string m_name;
   std::function<std::shared_ptr<Component>()> m_factory;
   std::vector<FieldInfo> m_fields;
@@ -117,15 +121,16 @@ class Binding {
     return *this;
   }
 
-  template <class M>
-  requires HasFieldCodec<M> Binding& staticField(std::string name, M* variable) {
+  // A static field held in the world's state S (World::state<S>()).
+  template <class S, class M>
+  requires HasFieldCodec<M> Binding& staticField(std::string name, M S::*member) {
     StaticInfo s;
     s.name = name;
     s.typeName = FieldCodec<M>::typeName();
-    s.parse = [variable](const YAML::Node& n, ParseContext& ctx) {
-      FieldCodec<M>::parse(n, *variable, ctx);
+    s.parse = [member](World& w, const YAML::Node& n, ParseContext& ctx) {
+      FieldCodec<M>::parse(n, worldState<S>(w).*member, ctx);
     };
-    s.format = [variable] { return FieldCodec<M>::format(*variable); };
+    s.format = [member](World& w) { return FieldCodec<M>::format(worldState<S>(w).*member); };
     m_type.m_statics.push_back(std::move(s));
     return *this;
   }
@@ -181,7 +186,9 @@ class ComponentOf : public Base {
     }();
     return type;
   }
-  const ComponentType& type() const override { return staticType(); }
+  const ComponentType& type() const override {
+    return this->namedType() ? *this->namedType() : staticType();
+  }
 };
 
 // Every component class a scene may name. Each subsystem adds its classes at start-up.
@@ -193,11 +200,23 @@ class ComponentRegistry {
   void add() {
     add(C::staticType());
   }
+  // Adds class C once more under a scene name of its own, for a family of components that share
+  // one class and differ only in name and in what `prepare` gives each new instance (its kind).
+  // Instances report the new name; the new table extends C's.
+  template <class C>
+  void add(std::string sceneName, std::function<void(C&)> prepare = {}) {
+    add(named(C::staticType(), std::move(sceneName), [prepare](Component& c) {
+      if (prepare) prepare(static_cast<C&>(c));
+    }));
+  }
   const ComponentType* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
  private:
+  const ComponentType& named(const ComponentType& base, std::string name,
+                             std::function<void(Component&)> prepare);
   std::map<std::string, const ComponentType*, std::less<>> m_types;
+  std::vector<std::unique_ptr<ComponentType>> m_named;
 };
 
 // Converts a text argument ("3", "1.5", "Level2", "/Player") into an operation's argument

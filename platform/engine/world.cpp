@@ -5,11 +5,11 @@
 #include "platform/store/store.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
 
 std::vector<GameObject*> objectsInOrder(const std::vector<std::shared_ptr<GameObject>>& roots) {
   std::vector<GameObject*> out;
@@ -35,8 +35,6 @@ World::World(const WorldSettings& settings, store::Store& store)
       m_fixedDeltaTime(settings.fixedDeltaTime) {
   m_app.setPlatform(settings.platform);
   m_app.setScreenSize(settings.screenSize);
-  m_previousCurrent = g_current;
-  g_current = this;
 }
 
 World::~World() {
@@ -46,15 +44,18 @@ World::~World() {
   m_roots.clear();
   m_scheduler.clear();
   m_systems.clear();
-  if (g_current == this) g_current = m_previousCurrent;
 }
 
-World& World::current() {
-  if (!g_current) throw std::logic_error("no game world is running");
-  return *g_current;
+size_t detail::nextStateSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
-World* World::currentOrNull() {
-  return g_current;
+
+void* detail::stateAt(World& world, size_t slot, std::shared_ptr<void> (*make)()) {
+  auto& states = world.m_states;
+  if (slot >= states.size()) states.resize(slot + 1);
+  if (!states[slot]) states[slot] = make();
+  return states[slot].get();
 }
 
 // ---------------------------------------------------------------- scenes

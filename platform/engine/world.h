@@ -19,6 +19,7 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/world_state.h"
 #include "platform/input/input_state.h"
 
 #include <filesystem>
@@ -66,10 +67,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world the game's code runs in (the most recently created one still alive).
-  static World& current();
-  static World* currentOrNull();
-
   // --- services
   store::Store& store() { return m_store; }
   const Assets& assets() const { return m_assets; }
@@ -81,6 +78,14 @@ class World {
   void setInputBackend(input::InputBackend* backend) { m_inputBackend = backend; }
   gui::Context& gui() { return *m_gui; }
   TemplateCache& templates() { return *m_templates; }
+
+  // State the world owns and keeps across every scene load: the play state that components of
+  // one game share (the mission, the kill counts, the last hit). One value of each type per
+  // world, made with its defaults on first use, so two worlds never share it.
+  template <class T>
+  T& state() {
+    return worldState<T>(*this);
+  }
 
   template <class S>
   S* system() const {
@@ -160,6 +165,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend void* detail::stateAt(World&, size_t, std::shared_ptr<void> (*)());
 
   void advanceTime();
   void applyRequestedLoad();
@@ -188,6 +194,7 @@ class World {
   std::unique_ptr<TemplateCache> m_templates;
   std::vector<std::unique_ptr<System>> m_systems;
   std::unordered_map<std::type_index, System*> m_systemIndex;
+  std::vector<std::shared_ptr<void>> m_states;  // by detail::stateSlot<T>()
 
   float m_fixedDeltaTime;
   float m_deltaTime = 0.0f;
@@ -207,8 +214,6 @@ class World {
   std::vector<std::pair<std::weak_ptr<GameObject>, double>> m_pendingDestroys;
   std::vector<std::weak_ptr<Component>> m_pendingComponentDestroys;
   std::vector<std::weak_ptr<Component>> m_hovered;  // pictures under the pointer last frame
-
-  World* m_previousCurrent = nullptr;
 };
 
 template <class T>

@@ -1,11 +1,22 @@
 #include "platform/shooter/body_hit_marker.h"
 
+#include "platform/engine/world.h"
+
 namespace shooter {
 
-std::string BodyHitMarker::lastBodyHitName;
+void BodyHitMarker::describe(engine::Binding<BodyHitMarker>& b) {
+  b.name("BodyHitMarker")
+      .field("struck", &BodyHitMarker::struck)
+      .field("struckName", &BodyHitMarker::struckName)
+      .staticField("lastBodyHitName", &HitState::lastBodyHitName);
+}
+
+std::string& BodyHitMarker::lastBodyHitName(engine::World& world) {
+  return engine::worldState<HitState>(world).lastBodyHitName;
+}
 
 void BodyHitMarker::onAwake() {
-  lastBodyHitName.clear();
+  lastBodyHitName(*world()).clear();
   struck = false;
   struckName.clear();
 }
@@ -13,7 +24,7 @@ void BodyHitMarker::onAwake() {
 void BodyHitMarker::hit() {
   struck = true;
   struckName = gameObject().name();
-  lastBodyHitName = struckName;
+  lastBodyHitName(*world()) = struckName;
 }
 
 }  // namespace shooter

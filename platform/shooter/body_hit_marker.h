@@ -1,4 +1,4 @@
-// Marks a body collider of an animal: a bullet that strikes the collider sets the process-wide
+// Marks a body collider of an animal: a bullet that strikes the collider sets the world's one
 // last body-hit name to the collider object's name, which the animals compare with their own.
 // The name is cleared whenever a body marker starts (its object is first activated: a level
 // scene loading, an animal switched on) and otherwise keeps its value across frames.
@@ -13,16 +13,16 @@
 
 namespace shooter {
 
+struct HitState {
+  std::string lastBodyHitName;
+};
+
 class BodyHitMarker : public engine::ComponentOf<BodyHitMarker> {
  public:
-  static void describe(engine::Binding<BodyHitMarker>& b) {
-    b.name("BodyHitMarker")
-        .field("struck", &BodyHitMarker::struck)
-        .field("struckName", &BodyHitMarker::struckName)
-        .staticField("lastBodyHitName", &BodyHitMarker::lastBodyHitName);
-  }
+  static void describe(engine::Binding<BodyHitMarker>& b);
 
-  static std::string lastBodyHitName;
+  // The static last body-hit name, one value for the whole game, kept by the world.
+  static std::string& lastBodyHitName(engine::World& world);
 
   // A bullet struck this marker's collider.
   void hit();

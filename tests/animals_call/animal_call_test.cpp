@@ -82,11 +82,11 @@ TEST_P(SoundEffectsOff, NoAnimalCalls) {
 
 TEST(AnimalCall, SilentWhilePlayIsNotRunningAndCallingAgainOnceItRuns) {
   CallWorld w;
-  level::GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   w.load("Calls");
   w.run(30.0);
   EXPECT_EQ(w.calls(), 0);
-  level::GUI_Controller::gameover = false;
+  level::playState(*w.world).gameover = false;
   w.run(4.0 + kFrame);
   EXPECT_THAT(w.timesOf(kQuick), SizeIs(testing::Ge(1u)));
 }

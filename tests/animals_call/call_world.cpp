@@ -12,24 +12,18 @@
 
 namespace call_tests {
 
-CallWorld::CallWorld(const CallWorldSettings& settings)
-    : m_gameoverBefore(level::GUI_Controller::gameover) {
+CallWorld::CallWorld(const CallWorldSettings& settings) {
   app::registerGameComponents();
-  level::GUI_Controller::gameover = false;
-  level::DragonCounter::killedanimals = 0;
-  shooter::BodyHitMarker::lastBodyHitName.clear();
   if (settings.fx) store.setInt(progress::keys::FX, *settings.fx);
   world = std::make_unique<engine::World>(
       engine::WorldSettings{.seed = settings.seed, .assetRoot = settings.assets}, store);
+  level::playState(*world).gameover = false;
   // The game's levels look themselves up in the build list; the fixture folder has none.
   if (world->assets().exists("scenes/build.yaml")) world->loadBuildList();
 }
 
 CallWorld::~CallWorld() {
   world.reset();
-  level::GUI_Controller::gameover = m_gameoverBefore;
-  level::DragonCounter::killedanimals = 0;
-  shooter::BodyHitMarker::lastBodyHitName.clear();
 }
 
 audio::NullAudioBackend& CallWorld::backend() const {

@@ -51,7 +51,6 @@ class CallWorld {
 
  private:
   audio::NullAudioBackend& backend() const;
-  bool m_gameoverBefore;
 };
 
 }  // namespace call_tests

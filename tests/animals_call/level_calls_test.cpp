@@ -24,26 +24,6 @@ std::string speciesOf(const std::string& clip, const std::string& suffix) {
   return clip.substr(prefix.size(), clip.size() - prefix.size() - suffix.size());
 }
 
-// The mission's length and kill target, set for one test.
-class MissionStatics {
- public:
-  MissionStatics(int32_t seconds, int32_t kills)
-      : m_seconds(level::GUI_Controller::time_Limit), m_kills(level::DragonCounter::totalanimals) {
-    level::GUI_Controller::time_Limit = seconds;
-    level::DragonCounter::totalanimals = kills;
-  }
-  ~MissionStatics() {
-    level::GUI_Controller::time_Limit = m_seconds;
-    level::DragonCounter::totalanimals = m_kills;
-  }
-  MissionStatics(const MissionStatics&) = delete;
-  MissionStatics& operator=(const MissionStatics&) = delete;
-
- private:
-  int32_t m_seconds;
-  int32_t m_kills;
-};
-
 std::vector<const animals::AnimalCall*> callsOn(const engine::GameObject& o) {
   std::vector<const animals::AnimalCall*> calls;
   for (const auto& c : o.components()) {
@@ -94,8 +74,9 @@ TEST(LevelScenes, EveryAnimalDiesWithItsSpeciesCry) {
 // Level5 as "Staglevel3" plays it: two stags on the meadow, the rabbits switched off, a mission
 // of two kills in three minutes as the selection screen would set it.
 TEST(LevelCalls, TheStagsOfARunningLevelAreHeardFromAfar) {
-  const MissionStatics mission(180, 2);
   CallWorld w({.assets = kGameAssets});
+  level::playState(*w.world).time_Limit = 180;
+  level::playState(*w.world).totalanimals = 2;
   w.store.setInt("Staglevel3", 1);
   w.load("Level5");
   w.run(1.0 / 60.0);

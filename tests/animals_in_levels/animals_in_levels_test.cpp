@@ -30,20 +30,20 @@ struct Track {
 };
 
 // A target and a countdown no sample reaches, so the mission runs throughout.
-void longMission() {
-  DragonCounter::totalanimals = 50;
-  level::GUI_Controller::time_Limit = 600;
+void longMission(LevelWorld& w) {
+  level::playState(*w.world).totalanimals = 50;
+  level::playState(*w.world).time_Limit = 600;
 }
 
 class AnimalsInLevel : public testing::TestWithParam<RowCase> {};
 
 TEST_P(AnimalsInLevel, MoveKeepToTheGroundAndCanBeShotFromThePlayer) {
   const RowCase& row = GetParam();
-  longMission();
   LevelWorld w;
+  longMission(w);
   w.load(row.scene, {row.flag});
   w.startMission();
-  ASSERT_FALSE(level::GUI_Controller::gameover);
+  ASSERT_FALSE(level::playState(*w.world).gameover);
   const physics::Terrain* terrain = physics::Terrain::active(*w.world);
   ASSERT_NE(terrain, nullptr);
 
@@ -80,7 +80,9 @@ TEST_P(AnimalsInLevel, MoveKeepToTheGroundAndCanBeShotFromThePlayer) {
     }
     EXPECT_TRUE(t.hittable) << name << " was never in the line of fire";
   }
-  EXPECT_EQ(DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots, 0)
+  EXPECT_EQ(level::playState(*w.world).killedanimals + level::playState(*w.world).headshoots +
+                level::playState(*w.world).bodyshoots,
+            0)
       << "an animal died without a shot";
 }
 
@@ -96,8 +98,8 @@ Vec3 colliderCentre(const LevelWorld& w, const std::string& path) {
 }
 
 TEST(RifleShots, FromTheCameraPointABodyShotAndAHeadShotKillTheStagsAimedAt) {
-  longMission();
   LevelWorld w;
+  longMission(w);
   w.store.setInt("PlayerGuns", 1);  // the starting rifle, one shot per bolt
   w.store.setInt("Gun", 1);
   w.load("Level5", {"Staglevel3"});
@@ -105,18 +107,18 @@ TEST(RifleShots, FromTheCameraPointABodyShotAndAHeadShotKillTheStagsAimedAt) {
   aimAt(w, colliderCentre(w, "/Stag1"));
   w.world->sendMessage(w.object("/Player"), "Shoot");
   w.frames(30);
-  EXPECT_EQ(DragonCounter::bodyshoots, 1);
-  EXPECT_EQ(DragonCounter::headshoots, 0);
+  EXPECT_EQ(level::playState(*w.world).bodyshoots, 1);
+  EXPECT_EQ(level::playState(*w.world).headshoots, 0);
   EXPECT_EQ(w.object("/Stag1").tag(), "deadbody");
 
   w.frames(120);  // the bolt cycles; the shot froze the herd
   aimAt(w, colliderCentre(w, "/Stag2/Stag2"));
   w.world->sendMessage(w.object("/Player"), "Shoot");
   w.frames(30);
-  EXPECT_EQ(DragonCounter::bodyshoots, 1);
-  EXPECT_EQ(DragonCounter::headshoots, 1);
+  EXPECT_EQ(level::playState(*w.world).bodyshoots, 1);
+  EXPECT_EQ(level::playState(*w.world).headshoots, 1);
   EXPECT_EQ(w.object("/Stag2").tag(), "deadbody");
-  EXPECT_EQ(DragonCounter::killedanimals, 0) << "stags count by the kind of shot alone";
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0) << "stags count by the kind of shot alone";
 }
 
 }  // namespace

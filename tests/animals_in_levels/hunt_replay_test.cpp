@@ -43,9 +43,9 @@ struct HuntResult {
 
 // Every two seconds a bullet strikes the next duck of the list; twenty seconds in all.
 HuntResult scriptedHunt(uint64_t seed) {
-  DragonCounter::totalanimals = 50;
-  level::GUI_Controller::time_Limit = 600;
   LevelWorld w;
+  level::playState(*w.world).totalanimals = 50;
+  level::playState(*w.world).time_Limit = 600;
   w.world->random().reseed(seed);
   const RowCase& row = busiestLevel();
   w.load(row.scene, {row.flag});
@@ -61,10 +61,11 @@ HuntResult scriptedHunt(uint64_t seed) {
     const engine::Vec3 p = w.object("/" + name).transform().position();
     hash.add(&p, sizeof p);
   }
-  const int32_t counts[] = {DragonCounter::killedanimals, DragonCounter::headshoots,
-                            DragonCounter::bodyshoots};
+  const int32_t counts[] = {level::playState(*w.world).killedanimals,
+                            level::playState(*w.world).headshoots,
+                            level::playState(*w.world).bodyshoots};
   hash.add(counts, sizeof counts);
-  return {hash.value(), DragonCounter::killedanimals};
+  return {hash.value(), level::playState(*w.world).killedanimals};
 }
 
 TEST(HuntReplay, TheSameSeedGivesTheSameAnimalsAndKills) {

@@ -54,8 +54,8 @@ const Mission& missionOf(const RowCase& row) {
 
 constexpr int kBoltFrames = 120;  // from a shot until the rifle fires again
 
-int32_t kills() {
-  return DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots;
+int32_t kills(const level::PlayState& play) {
+  return play.killedanimals + play.headshoots + play.bodyshoots;
 }
 
 // The nearest animal not yet killed that a shot from the eye would strike first. A dead bird
@@ -82,9 +82,9 @@ class WinnableLevel : public testing::TestWithParam<RowCase> {};
 TEST_P(WinnableLevel, TheStartingRifleMeetsTheKillTargetInTime) {
   const RowCase& row = GetParam();
   const Mission& mission = missionOf(row);
-  DragonCounter::totalanimals = mission.target;
-  GUI_Controller::time_Limit = mission.seconds;
   LevelWorld w;
+  level::playState(*w.world).totalanimals = mission.target;
+  level::playState(*w.world).time_Limit = mission.seconds;
   w.store.setInt("PlayerGuns", 1);
   w.store.setInt("Gun", 1);
   w.load(row.scene, {row.flag});
@@ -94,7 +94,7 @@ TEST_P(WinnableLevel, TheStartingRifleMeetsTheKillTargetInTime) {
   std::set<engine::GameObject*> killed;
   int shots = 0;
   const int lastFrame = mission.seconds * 60;
-  for (int frame = 0; frame < lastFrame && !GUI_Controller::timerstop;) {
+  for (int frame = 0; frame < lastFrame && !level::playState(*w.world).timerstop;) {
     engine::GameObject* target = nextTarget(w, names, killed);
     if (!target) {
       w.frames(5);
@@ -109,19 +109,20 @@ TEST_P(WinnableLevel, TheStartingRifleMeetsTheKillTargetInTime) {
     aimAt(w, now + velocity * flight);
     w.world->sendMessage(w.object("/Player"), "ShootBtn");
     ++shots;
-    const int32_t before = kills();
+    const int32_t before = kills(level::playState(*w.world));
     w.frames(kBoltFrames);
     frame += 1 + kBoltFrames;
-    if (kills() > before) killed.insert(target);
+    if (kills(level::playState(*w.world)) > before) killed.insert(target);
   }
-  EXPECT_TRUE(GUI_Controller::timerstop)
+  EXPECT_TRUE(level::playState(*w.world).timerstop)
       << "kill target " << mission.target << " not met in " << mission.seconds << " s with "
-      << shots << " shots: " << DragonCounter::killedanimals << " killed, "
-      << DragonCounter::headshoots << " head and " << DragonCounter::bodyshoots << " body shots";
+      << shots << " shots: " << level::playState(*w.world).killedanimals << " killed, "
+      << level::playState(*w.world).headshoots << " head and "
+      << level::playState(*w.world).bodyshoots << " body shots";
   w.frames(150);
-  EXPECT_TRUE(GUI_Controller::missionsuccess);
-  EXPECT_FALSE(GUI_Controller::missionfailed);
-  EXPECT_GT(level::PlayerHealth::playerhealth, 0.0f);
+  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
+  EXPECT_FALSE(level::playState(*w.world).missionfailed);
+  EXPECT_GT(level::playState(*w.world).playerhealth, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, WinnableLevel,

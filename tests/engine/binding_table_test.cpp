@@ -84,14 +84,33 @@ TEST(BindingTable, OperationsTakeTheirArgumentKindAndRefuseOthers) {
 }
 
 TEST(BindingTable, StaticsAreSetAndPrintedThroughTheTable) {
+  TestWorld t;
   const engine::ComponentType& type = Probe::staticType();
   engine::ParseContext ctx;
-  type.staticField("shared")->parse(YAML::Node("12"), ctx);
-  type.staticField("motto")->parse(YAML::Node("Hunt Two Stag's by sniper gun."), ctx);
-  EXPECT_EQ(Probe::shared, 12);
-  EXPECT_EQ(type.staticField("motto")->format(), "Hunt Two Stag's by sniper gun.");
-  EXPECT_THROW(type.staticField("shared")->parse(YAML::Node("x"), ctx), engine::LoadError);
-  EXPECT_EQ(Probe::shared, 12);
+  type.staticField("shared")->parse(*t.world, YAML::Node("12"), ctx);
+  type.staticField("motto")->parse(*t.world, YAML::Node("Hunt Two Stag's by sniper gun."), ctx);
+  EXPECT_EQ(t.world->state<fixtures::ProbeStatics>().shared, 12);
+  EXPECT_EQ(type.staticField("motto")->format(*t.world), "Hunt Two Stag's by sniper gun.");
+  EXPECT_THROW(type.staticField("shared")->parse(*t.world, YAML::Node("x"), ctx),
+               engine::LoadError);
+  EXPECT_EQ(t.world->state<fixtures::ProbeStatics>().shared, 12);
+}
+
+// Statics live as long as their world, across every scene load, and each world has its own.
+TEST(BindingTable, StaticsSurviveSceneLoadsAndBelongToOneWorld) {
+  TestWorld first;
+  TestWorld second;
+  const engine::StaticInfo& shared = *Probe::staticType().staticField("shared");
+  engine::ParseContext ctx;
+  first.world->loadNow("Basic");
+  shared.parse(*first.world, YAML::Node("5"), ctx);
+  first.world->loadNow("Second");
+  first.world->step();
+  EXPECT_EQ(shared.format(*first.world), "5");
+  EXPECT_EQ(shared.format(*second.world), "0");
+  shared.parse(*second.world, YAML::Node("8"), ctx);
+  EXPECT_EQ(shared.format(*first.world), "5");
+  EXPECT_EQ(Probe::staticType().staticField("motto")->format(*second.world), "hunt");
 }
 
 TEST(Messages, ReachEveryComponentWithTheOperation) {
@@ -116,6 +135,33 @@ TEST(Registry, RefusesTwoClassesOfOneName) {
   fixtures::registerFixtureComponents();
   EXPECT_THROW(engine::ComponentRegistry::global().add<Impostor>(), std::logic_error);
   EXPECT_NO_THROW(engine::ComponentRegistry::global().add<Probe>());
+}
+
+}  // namespace
+
+namespace {
+
+// One class under several scene names: each instance reports the name it was made under and
+// carries what its name gives it.
+TEST(BindingTable, AClassRegisteredUnderSeveralNamesKeepsEachName) {
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::global();
+  for (int twice = 0; twice < 2; ++twice) {
+    registry.add<Probe>("ProbeOfSeven", [](Probe& p) { p.count = 7; });
+    registry.add<Probe>("ProbeOfNine", [](Probe& p) { p.count = 9; });
+  }
+  const engine::ComponentType* seven = registry.find("ProbeOfSeven");
+  const engine::ComponentType* nine = registry.find("ProbeOfNine");
+  ASSERT_TRUE(seven && nine);
+  EXPECT_TRUE(seven->isA(Probe::staticType()));
+  EXPECT_FALSE(seven->isA(*nine));
+  EXPECT_TRUE(seven->field("label") && seven->operation("Ping") && seven->staticField("motto"));
+  const auto a = seven->create();
+  const auto b = nine->create();
+  EXPECT_EQ(&a->type(), seven);
+  EXPECT_EQ(b->type().name(), "ProbeOfNine");
+  EXPECT_EQ(static_cast<Probe&>(*a).count, 7);
+  EXPECT_EQ(static_cast<Probe&>(*b).count, 9);
+  EXPECT_EQ(&Probe::staticType().create()->type(), &Probe::staticType());
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 
 namespace fixtures {
 
-int32_t Probe::shared = 0;
-std::string Probe::motto = "hunt";
-
 std::vector<std::string>& events() {
   static std::vector<std::string> e;
   return e;
@@ -30,8 +27,8 @@ void Probe::describe(engine::Binding<Probe>& b) {
       .field("style", &Probe::style)
       .field("recordFrames", &Probe::recordFrames)
       .field("labelInGui", &Probe::labelInGui)
-      .staticField("shared", &Probe::shared)
-      .staticField("motto", &Probe::motto)
+      .staticField("shared", &ProbeStatics::shared)
+      .staticField("motto", &ProbeStatics::motto)
       .op("Ping", &Probe::Ping)
       .op("SetCount", &Probe::SetCount)
       .op("SetSpeed", &Probe::SetSpeed)

@@ -16,6 +16,12 @@ namespace fixtures {
 // Every hook call of every Probe, as "name:hook", in order.
 std::vector<std::string>& events();
 
+// The statics of Probe, kept by the world.
+struct ProbeStatics {
+  int32_t shared = 0;
+  std::string motto = "hunt";
+};
+
 class Probe : public engine::ComponentOf<Probe> {
  public:
   static void describe(engine::Binding<Probe>& b);
@@ -53,9 +59,6 @@ class Probe : public engine::ComponentOf<Probe> {
   gui::Style style;
   bool recordFrames = false;  // also record update and gui hooks
   bool labelInGui = false;    // draw `label` in the GUI pass
-
-  static int32_t shared;
-  static std::string motto;
 
  private:
   void record(const std::string& hook);

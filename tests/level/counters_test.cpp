@@ -26,15 +26,15 @@ class Counters : public ::testing::Test {
 };
 
 TEST_F(Counters, KillCounterClearsTheKillsButNotTheTargetWhenCreated) {
-  DragonCounter::totalanimals = 3;
-  DragonCounter::killedanimals = 2;
-  DragonCounter::headshoots = 1;
-  DragonCounter::bodyshoots = 4;
+  level::playState(*w.world).totalanimals = 3;
+  level::playState(*w.world).killedanimals = 2;
+  level::playState(*w.world).headshoots = 1;
+  level::playState(*w.world).bodyshoots = 4;
   add<DragonCounter>();
-  EXPECT_EQ(DragonCounter::killedanimals, 0);
-  EXPECT_EQ(DragonCounter::headshoots, 0);
-  EXPECT_EQ(DragonCounter::bodyshoots, 0);
-  EXPECT_EQ(DragonCounter::totalanimals, 3);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
+  EXPECT_EQ(level::playState(*w.world).headshoots, 0);
+  EXPECT_EQ(level::playState(*w.world).bodyshoots, 0);
+  EXPECT_EQ(level::playState(*w.world).totalanimals, 3);
 }
 
 TEST_F(Counters, TargetMetFreezesCountdownAtOnceAndWinsTwoSecondsLater) {
@@ -51,42 +51,42 @@ TEST_F(Counters, TargetMetFreezesCountdownAtOnceAndWinsTwoSecondsLater) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     leveltest::LevelWorld fresh;
-    DragonCounter::totalanimals = c.target;
+    level::playState(*fresh.world).totalanimals = c.target;
     auto* counter = fresh.world->createObject("Counter").addComponent<DragonCounter>();
     fresh.frames(10);
-    ASSERT_FALSE(GUI_Controller::timerstop);
-    DragonCounter::killedanimals = c.killed;
-    DragonCounter::headshoots = c.head;
-    DragonCounter::bodyshoots = c.body;
-    GUI_Controller::missionfailed = true;
+    ASSERT_FALSE(level::playState(*fresh.world).timerstop);
+    level::playState(*fresh.world).killedanimals = c.killed;
+    level::playState(*fresh.world).headshoots = c.head;
+    level::playState(*fresh.world).bodyshoots = c.body;
+    level::playState(*fresh.world).missionfailed = true;
     fresh.frames(1);
-    EXPECT_TRUE(GUI_Controller::timerstop);
+    EXPECT_TRUE(level::playState(*fresh.world).timerstop);
     EXPECT_EQ(counter->totalkilled, c.head + c.body);
     fresh.seconds(1.9f);
-    EXPECT_FALSE(GUI_Controller::missionsuccess);
-    EXPECT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_FALSE(level::playState(*fresh.world).missionsuccess);
+    EXPECT_TRUE(level::playState(*fresh.world).missionfailed);
     fresh.seconds(0.1f);
-    EXPECT_TRUE(GUI_Controller::missionsuccess);
-    EXPECT_FALSE(GUI_Controller::missionfailed);
+    EXPECT_TRUE(level::playState(*fresh.world).missionsuccess);
+    EXPECT_FALSE(level::playState(*fresh.world).missionfailed);
   }
 }
 
 TEST_F(Counters, TargetNotMetLeavesThePlayStateAlone) {
-  DragonCounter::totalanimals = 3;
+  level::playState(*w.world).totalanimals = 3;
   add<DragonCounter>();
-  DragonCounter::killedanimals = 2;
-  DragonCounter::headshoots = 2;
+  level::playState(*w.world).killedanimals = 2;
+  level::playState(*w.world).headshoots = 2;
   w.seconds(3.0f);
-  EXPECT_FALSE(GUI_Controller::timerstop);
-  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  EXPECT_FALSE(level::playState(*w.world).timerstop);
+  EXPECT_FALSE(level::playState(*w.world).missionsuccess);
 }
 
 TEST_F(Counters, KillTargetZeroIsMetInTheFirstFrame) {
   add<DragonCounter>();
   w.frames(1);
-  EXPECT_TRUE(GUI_Controller::timerstop);
+  EXPECT_TRUE(level::playState(*w.world).timerstop);
   w.seconds(2.0f);
-  EXPECT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
 }
 
 TEST_F(Counters, WinningWaitsStandStillWhileTheGameIsPaused) {
@@ -94,38 +94,38 @@ TEST_F(Counters, WinningWaitsStandStillWhileTheGameIsPaused) {
   w.frames(1);
   w.world->setTimeScale(0.0f);
   w.seconds(5.0f);
-  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  EXPECT_FALSE(level::playState(*w.world).missionsuccess);
   w.world->setTimeScale(1.0f);
   w.seconds(2.0f);
-  EXPECT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
 }
 
 TEST_F(Counters, HealthIsFullAtEveryLevelStart) {
-  PlayerHealth::playerhealth = -0.8f;
+  level::playState(*w.world).playerhealth = -0.8f;
   add<PlayerHealth>();
-  EXPECT_EQ(PlayerHealth::playerhealth, 100.0f);
+  EXPECT_EQ(level::playState(*w.world).playerhealth, 100.0f);
 }
 
 TEST_F(Counters, HealthUsedUpLosesTheMissionAndCancelsASuccessEveryFrame) {
   add<PlayerHealth>();
   for (float health : {0.0f, -0.8f}) {
     SCOPED_TRACE(health);
-    PlayerHealth::playerhealth = health;
-    GUI_Controller::missionsuccess = true;
-    GUI_Controller::missionfailed = false;
+    level::playState(*w.world).playerhealth = health;
+    level::playState(*w.world).missionsuccess = true;
+    level::playState(*w.world).missionfailed = false;
     w.frames(1);
-    EXPECT_FALSE(GUI_Controller::missionsuccess);
-    EXPECT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_FALSE(level::playState(*w.world).missionsuccess);
+    EXPECT_TRUE(level::playState(*w.world).missionfailed);
   }
 }
 
 TEST_F(Counters, HealthLeftTouchesNothing) {
   add<PlayerHealth>();
-  PlayerHealth::playerhealth = 0.2f;
-  GUI_Controller::missionsuccess = true;
+  level::playState(*w.world).playerhealth = 0.2f;
+  level::playState(*w.world).missionsuccess = true;
   w.frames(3);
-  EXPECT_TRUE(GUI_Controller::missionsuccess);
-  EXPECT_FALSE(GUI_Controller::missionfailed);
+  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
+  EXPECT_FALSE(level::playState(*w.world).missionfailed);
 }
 
 TEST_F(Counters, CashMirrorSeedsAnEmptyPurseWith600) {
@@ -145,13 +145,13 @@ TEST_F(Counters, CashMirrorSeedsAnEmptyPurseWith600) {
     SCOPED_TRACE(c.name);
     leveltest::LevelWorld fresh;
     if (c.written) fresh.store.setInt("Earnings", c.stored);
-    Coins::earning = 77;
+    level::playState(*fresh.world).earning = 77;
     fresh.world->createObject("Coins").addComponent<Coins>();
     EXPECT_EQ(fresh.store.getInt("Earnings"), c.storedAfterCreation);
     // The seed leaves the mirror as it was until the first frame.
-    EXPECT_EQ(Coins::earning, c.stored == 0 ? 77 : c.stored);
+    EXPECT_EQ(level::playState(*fresh.world).earning, c.stored == 0 ? 77 : c.stored);
     fresh.frames(1);
-    EXPECT_EQ(Coins::earning, c.storedAfterCreation);
+    EXPECT_EQ(level::playState(*fresh.world).earning, c.storedAfterCreation);
   }
 }
 
@@ -161,21 +161,21 @@ TEST_F(Counters, CashMirrorFollowsTheStoreEveryFrame) {
   w.frames(1);
   w.store.setInt("Earnings", 1145);
   w.frames(1);
-  EXPECT_EQ(Coins::earning, 1145);
+  EXPECT_EQ(level::playState(*w.world).earning, 1145);
 }
 
 TEST_F(Counters, CashMirrorWithAStoreThatCannotSaveLogsAndGoesOn) {
   w.store.refused.insert("Earnings");
   add<Coins>();
   w.frames(1);
-  EXPECT_EQ(Coins::earning, 0);
+  EXPECT_EQ(level::playState(*w.world).earning, 0);
   EXPECT_EQ(w.world->log().lines().back(), "not saved: Earnings = 600: progress.db: disk full");
 }
 
 TEST_F(Counters, ScoreStartsAtZeroInEveryLevel) {
-  level::GUI_Score::score = 12;
+  level::playState(*w.world).score = 12;
   add<level::GUI_Score>();
-  EXPECT_EQ(level::GUI_Score::score, 0);
+  EXPECT_EQ(level::playState(*w.world).score, 0);
 }
 
 }  // namespace

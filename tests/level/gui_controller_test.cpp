@@ -30,8 +30,8 @@ class Mission : public ::testing::Test {
  protected:
   // A mission handed over by a selection screen, with 1000 in the purse.
   void begin(int32_t timeLimit, int32_t target, int32_t fx = 1) {
-    GUI_Controller::time_Limit = timeLimit;
-    DragonCounter::totalanimals = target;
+    level::playState(*w.world).time_Limit = timeLimit;
+    level::playState(*w.world).totalanimals = target;
     w.store.setInt("FX", fx);
     w.store.setInt("Earnings", 1000);
     w.load();
@@ -59,16 +59,16 @@ class Mission : public ::testing::Test {
 // ---------------------------------------------------------------- start and countdown
 
 TEST_F(Mission, CreationResetsThePlayStateAndWaitsForTheStart) {
-  GUI_Controller::missionsuccess = GUI_Controller::missionfailed = true;
-  GUI_Controller::timerstop = true;
-  GUI_Controller::gameover = false;
+  level::playState(*w.world).missionsuccess = level::playState(*w.world).missionfailed = true;
+  level::playState(*w.world).timerstop = true;
+  level::playState(*w.world).gameover = false;
   w.world->setTimeScale(0.0f);
   begin(30, 2);
-  EXPECT_FALSE(GUI_Controller::missionsuccess);
-  EXPECT_FALSE(GUI_Controller::missionfailed);
-  EXPECT_FALSE(GUI_Controller::timerstop);
-  EXPECT_TRUE(GUI_Controller::gameover);
-  EXPECT_TRUE(GUI_Controller::adstatus);
+  EXPECT_FALSE(level::playState(*w.world).missionsuccess);
+  EXPECT_FALSE(level::playState(*w.world).missionfailed);
+  EXPECT_FALSE(level::playState(*w.world).timerstop);
+  EXPECT_TRUE(level::playState(*w.world).gameover);
+  EXPECT_TRUE(level::playState(*w.world).adstatus);
   EXPECT_EQ(w.world->timeScale(), 1.0f);
   for (const char* panel :
        {"/Canvas/MissionCom", "/Canvas/MissionFail", "/Canvas/AllMenu", "/Canvas/PauseMenu"}) {
@@ -77,7 +77,7 @@ TEST_F(Mission, CreationResetsThePlayStateAndWaitsForTheStart) {
   w.seconds(5.0f);
   EXPECT_TRUE(w.controller().start);
   EXPECT_EQ(w.controller().timeCount, 0);
-  EXPECT_FALSE(GUI_Controller::missionfailed);
+  EXPECT_FALSE(level::playState(*w.world).missionfailed);
   EXPECT_THAT(w.guiLines(), IsEmpty());
 }
 
@@ -87,10 +87,10 @@ TEST_F(Mission, StartRunsTheCountdownFromTheFullLimitHalfASecondLater) {
   w.press("/Canvas/Hud/Start");
   w.seconds(0.45f);
   EXPECT_TRUE(w.controller().start);
-  EXPECT_TRUE(GUI_Controller::gameover);
+  EXPECT_TRUE(level::playState(*w.world).gameover);
   w.seconds(0.1f);
   EXPECT_FALSE(w.controller().start);
-  EXPECT_FALSE(GUI_Controller::gameover);
+  EXPECT_FALSE(level::playState(*w.world).gameover);
   EXPECT_EQ(w.controller().timeCount, 30);
   w.seconds(1.0f);
   EXPECT_EQ(w.controller().timeCount, 29);
@@ -101,12 +101,12 @@ TEST_F(Mission, TheCountdownRunningOutLosesTheMission) {
   begin(3, 2);
   w.startMission();
   w.runUntilTimeLeft(1);
-  EXPECT_FALSE(GUI_Controller::missionfailed);
+  EXPECT_FALSE(level::playState(*w.world).missionfailed);
   w.runUntilTimeLeft(0);
   EXPECT_TRUE(w.shown("/Canvas/MissionFail"));
   EXPECT_TRUE(w.shown("/Canvas/AllMenu"));
   EXPECT_FALSE(w.shown("/Canvas/MissionCom"));
-  EXPECT_TRUE(GUI_Controller::gameover);
+  EXPECT_TRUE(level::playState(*w.world).gameover);
   EXPECT_EQ(diszooms(), 1);
   w.seconds(2.0f);
   EXPECT_EQ(w.controller().timeCount, 0);
@@ -118,10 +118,10 @@ TEST_F(Mission, TheCountdownRunningOutLosesTheMission) {
 TEST_F(Mission, DisplayDrawsTimeHealthAndKillsInDesignUnitsScaledToTheScreen) {
   begin(30, 5);
   w.startMission();
-  DragonCounter::killedanimals = 2;
-  DragonCounter::headshoots = 1;
-  DragonCounter::bodyshoots = 1;
-  PlayerHealth::playerhealth = 37.5f;
+  level::playState(*w.world).killedanimals = 2;
+  level::playState(*w.world).headshoots = 1;
+  level::playState(*w.world).bodyshoots = 1;
+  level::playState(*w.world).playerhealth = 37.5f;
   w.frames(1);
   EXPECT_THAT(
       w.guiLines(),
@@ -145,7 +145,7 @@ TEST_F(Mission, HealthShowsInGeneralFormat) {
   begin(30, 5);
   w.startMission();
   for (const auto& [health, text] : cases) {
-    PlayerHealth::playerhealth = health;
+    level::playState(*w.world).playerhealth = health;
     w.frames(1);
     ASSERT_GE(w.labelTexts().size(), 2u);
     EXPECT_EQ(w.labelTexts()[1], text);
@@ -176,14 +176,14 @@ TEST_P(Outcomes, PayTheEarningsIntoTheCashAndShowTheirLines) {
   const OutcomeCase& c = GetParam();
   begin(c.timeLimit, c.target);
   w.startMission();
-  if (c.ending != Ending::KillTarget) DragonCounter::killedanimals = c.killed;
+  if (c.ending != Ending::KillTarget) level::playState(*w.world).killedanimals = c.killed;
   w.runUntilTimeLeft(c.secondsLeftAtEnd);
   if (c.ending == Ending::KillTarget) {
-    DragonCounter::headshoots = c.head;
-    DragonCounter::bodyshoots = c.body;
-    DragonCounter::killedanimals = c.killed;
+    level::playState(*w.world).headshoots = c.head;
+    level::playState(*w.world).bodyshoots = c.body;
+    level::playState(*w.world).killedanimals = c.killed;
   }
-  if (c.ending == Ending::Health) PlayerHealth::playerhealth = 0.0f;
+  if (c.ending == Ending::Health) level::playState(*w.world).playerhealth = 0.0f;
   runUntilOutcome();
   const bool won = c.ending == Ending::KillTarget;
   EXPECT_EQ(w.controller().timeCount, c.secondsLeftAtEnd);
@@ -255,7 +255,7 @@ TEST_F(Mission, OutcomeLinesSitBelowHalfTheDesignHeight) {
   begin(30, 2);
   w.startMission();
   w.runUntilTimeLeft(7);
-  DragonCounter::headshoots = 2;
+  level::playState(*w.world).headshoots = 2;
   runUntilOutcome();
   const std::vector<std::string> lines = w.guiLines();
   ASSERT_EQ(lines.size(), 12u);
@@ -287,8 +287,8 @@ TEST_F(Mission, SuccessAndFailureInOnePassDoTheSuccessWorkOnly) {
   w.startMission();
   w.runUntilTimeLeft(25);
   // The kill counter's win and the countdown's loss meet in one frame.
-  GUI_Controller::missionsuccess = true;
-  GUI_Controller::missionfailed = true;
+  level::playState(*w.world).missionsuccess = true;
+  level::playState(*w.world).missionfailed = true;
   w.frames(1);
   EXPECT_TRUE(w.shown("/Canvas/MissionCom"));
   EXPECT_TRUE(w.shown("/Canvas/MissionFail"));
@@ -308,9 +308,9 @@ TEST_F(Mission, ADeadPlayerCannotWinLater) {
   begin(30, 1);
   w.startMission();
   w.runUntilTimeLeft(20);
-  PlayerHealth::playerhealth = -0.8f;
+  level::playState(*w.world).playerhealth = -0.8f;
   runUntilOutcome();
-  DragonCounter::killedanimals = 1;
+  level::playState(*w.world).killedanimals = 1;
   w.seconds(3.0f);
   EXPECT_FALSE(w.shown("/Canvas/MissionCom"));
   EXPECT_TRUE(w.shown("/Canvas/MissionFail"));
@@ -331,7 +331,7 @@ TEST_F(Mission, KillTargetZeroLevelLosesWhenStartedAtOnce) {
 TEST_F(Mission, KillTargetZeroLevelWinsWhenStartedAfterTheWin) {
   begin(0, 0);
   w.seconds(2.5f);
-  EXPECT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
   // Handled in the very pass in which play begins.
   w.press("/Canvas/Hud/Start");
   w.seconds(0.5f);
@@ -351,11 +351,11 @@ TEST_F(Mission, AWinInLevel2RaisesTheRabbitProgressButNeverLowersIt) {
     leveltest::LevelWorld fresh;
     fresh.store.setInt("RabbitLevel5", 1);
     fresh.store.setInt("RabbitLevelCompleted", stored);
-    GUI_Controller::time_Limit = 30;
-    DragonCounter::totalanimals = 1;
+    level::playState(*fresh.world).time_Limit = 30;
+    level::playState(*fresh.world).totalanimals = 1;
     fresh.load();
     fresh.startMission();
-    DragonCounter::killedanimals = 1;
+    level::playState(*fresh.world).killedanimals = 1;
     fresh.seconds(2.1f);
     EXPECT_TRUE(fresh.shown("/Canvas/MissionCom"));
     EXPECT_EQ(fresh.store.getInt("RabbitLevelCompleted"), expected);
@@ -376,7 +376,7 @@ TEST_F(Mission, CheckLevelStoresTheWonBuildPositionAboveTheSavedLevel) {
   w.startMission();
   w.controller().CheckLevel();
   EXPECT_FALSE(w.store.hasKey("LastLevel"));
-  DragonCounter::killedanimals = 1;
+  level::playState(*w.world).killedanimals = 1;
   w.seconds(2.1f);
   EXPECT_EQ(w.controller().level, 3);
   w.controller().CheckLevel();
@@ -386,7 +386,7 @@ TEST_F(Mission, CheckLevelStoresTheWonBuildPositionAboveTheSavedLevel) {
 TEST_F(Mission, EarningsStoresOnlyMoreThanTheMirroredCash) {
   begin(30, 1);
   w.frames(1);
-  ASSERT_EQ(level::Coins::earning, 1000);
+  ASSERT_EQ(level::playState(*w.world).earning, 1000);
   w.controller().earnings(999);
   w.controller().earnings(1000);
   EXPECT_EQ(w.store.getInt("Earnings"), 1000);
@@ -399,7 +399,7 @@ TEST_F(Mission, AStoreThatCannotSaveTheCashStillUnlocksAndGoesOn) {
   begin(30, 1);
   w.store.refused.insert("Earnings");
   w.startMission();
-  DragonCounter::killedanimals = 1;
+  level::playState(*w.world).killedanimals = 1;
   w.seconds(2.1f);
   EXPECT_TRUE(w.shown("/Canvas/MissionCom"));
   EXPECT_EQ(w.store.getInt("Earnings"), 1000);
@@ -419,7 +419,7 @@ TEST_F(Mission, PauseStopsTimeAndHidesTheDisplay) {
   EXPECT_TRUE(w.shown("/Canvas/AllMenu"));
   EXPECT_EQ(w.world->timeScale(), 0.0f);
   EXPECT_TRUE(w.controller().start);
-  EXPECT_TRUE(GUI_Controller::gameover);
+  EXPECT_TRUE(level::playState(*w.world).gameover);
   EXPECT_EQ(diszooms(), 1);
   EXPECT_THAT(w.playedClips(), ElementsAre("sounds/click.wav"));
   w.frames(1);
@@ -450,16 +450,16 @@ TEST_F(Mission, APauseBetweenTheTargetAndTheWinHoldsTheWinUntilPlayRunsAgain) {
   begin(30, 1);
   w.startMission();
   w.runUntilTimeLeft(25);
-  DragonCounter::killedanimals = 1;
+  level::playState(*w.world).killedanimals = 1;
   w.seconds(1.0f);
-  ASSERT_TRUE(GUI_Controller::timerstop);
+  ASSERT_TRUE(level::playState(*w.world).timerstop);
   w.press("/Canvas/Hud/Pause");
   w.seconds(5.0f);
-  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  EXPECT_FALSE(level::playState(*w.world).missionsuccess);
   EXPECT_FALSE(w.shown("/Canvas/MissionCom"));
   w.press("/Canvas/PauseMenu/Resume");
   w.seconds(1.1f);
-  EXPECT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
   EXPECT_TRUE(w.shown("/Canvas/MissionCom"));
 }
 
@@ -476,7 +476,7 @@ TEST_F(Mission, BackKeyWithALoadedInterstitialShowsItAndPlayGoesOn) {
   EXPECT_FALSE(w.shown("/Canvas/PauseMenu"));
   EXPECT_EQ(w.world->timeScale(), 1.0f);
   EXPECT_FALSE(w.controller().start);
-  EXPECT_FALSE(GUI_Controller::gameover);
+  EXPECT_FALSE(level::playState(*w.world).gameover);
   w.seconds(1.0f);
   EXPECT_EQ(w.controller().timeCount, 29);
 }
@@ -492,7 +492,7 @@ TEST_F(Mission, BackKeyWithoutAnInterstitialPausesAndAsksForTheVideo) {
   EXPECT_TRUE(w.shown("/Canvas/AllMenu"));
   EXPECT_EQ(w.world->timeScale(), 0.0f);
   EXPECT_TRUE(w.controller().start);
-  EXPECT_TRUE(GUI_Controller::gameover);
+  EXPECT_TRUE(level::playState(*w.world).gameover);
   EXPECT_EQ(diszooms(), 1);
   EXPECT_THAT(w.playedClips(), ElementsAre("sounds/click.wav"));
 }
@@ -559,15 +559,15 @@ TEST_F(Mission, SoundsPlayOnlyWithTheEffectsSwitchOn) {
   for (int32_t fx : {1, 0, 2}) {
     SCOPED_TRACE(fx);
     leveltest::LevelWorld fresh;
-    GUI_Controller::time_Limit = 30;
-    DragonCounter::totalanimals = 1;
+    level::playState(*fresh.world).time_Limit = 30;
+    level::playState(*fresh.world).totalanimals = 1;
     fresh.store.setInt("FX", fx);
     fresh.load();
     fresh.startMission();
     fresh.press("/Canvas/Hud/Pause");
     fresh.press("/Canvas/PauseMenu/Resume");
     fresh.seconds(0.6f);
-    DragonCounter::killedanimals = 1;
+    level::playState(*fresh.world).killedanimals = 1;
     fresh.seconds(2.1f);
     ASSERT_TRUE(fresh.shown("/Canvas/MissionCom"));
     if (fx == 1) {

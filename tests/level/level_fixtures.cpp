@@ -28,25 +28,6 @@ void registerLevelFixtureComponents() {
   r.add<GuiMatrixProbe>();
 }
 
-void resetMissionStatics() {
-  using level::GUI_Controller;
-  GUI_Controller::time_Limit = 0;
-  GUI_Controller::hint.clear();
-  GUI_Controller::Reward = 0;
-  GUI_Controller::gameover = true;
-  GUI_Controller::timerstop = false;
-  GUI_Controller::missionsuccess = false;
-  GUI_Controller::missionfailed = false;
-  GUI_Controller::adstatus = false;
-  level::DragonCounter::totalanimals = 0;
-  level::DragonCounter::killedanimals = 0;
-  level::DragonCounter::headshoots = 0;
-  level::DragonCounter::bodyshoots = 0;
-  level::PlayerHealth::playerhealth = 100.0f;
-  level::Coins::earning = 0;
-  level::GUI_Score::score = 0;
-}
-
 void RefusingStore::setInt(std::string_view key, int32_t value) {
   if (refused.contains(key)) throw store::StoreError("progress.db: disk full");
   m_values.setInt(key, value);
@@ -59,7 +40,6 @@ void RefusingStore::setString(std::string_view key, std::string_view value) {
 
 LevelWorld::LevelWorld() {
   registerLevelFixtureComponents();
-  resetMissionStatics();
   level::setAdService(&ads);
   engine::WorldSettings settings;
   settings.assetRoot = LEVEL_FIXTURE_ASSETS;

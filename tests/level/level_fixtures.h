@@ -42,9 +42,6 @@ class GuiMatrixProbe : public engine::ComponentOf<GuiMatrixProbe> {
 // The UI, audio and mission components, and the two stand-ins above.
 void registerLevelFixtureComponents();
 
-// The mission statics as a fresh process has them.
-void resetMissionStatics();
-
 // The ad manager and the video service, recording what the level asks of them.
 class FakeAds : public level::AdService {
  public:

@@ -137,10 +137,10 @@ TEST(SetupComponents, BindEveryFieldUnderItsSceneName) {
 }
 
 TEST(MissionIntro, ShowsTheMissionLineAndItsStartBeginsTheHunt) {
-  level::GUI_Controller::hint = "Hunt Two Wolf's by sniper gun.";
-  level::GUI_Controller::time_Limit = 30;
-  level::DragonCounter::totalanimals = 2;
   LevelWorld w;
+  level::playState(*w.world).hint = "Hunt Two Wolf's by sniper gun.";
+  level::playState(*w.world).time_Limit = 30;
+  level::playState(*w.world).totalanimals = 2;
   w.load("Level1", {"Wolflevel3"});
   w.frames(1);
   EXPECT_EQ(w.object("/Canvas/Intro/MissionLine").getComponent<ui::Text>()->text,
@@ -149,8 +149,8 @@ TEST(MissionIntro, ShowsTheMissionLineAndItsStartBeginsTheHunt) {
   ASSERT_TRUE(w.object("/Canvas/Intro/Start").getComponent<ui::Button>()->press(error)) << error;
   EXPECT_FALSE(w.object("/Canvas/Intro").activeSelf());
   w.frames(40);
-  EXPECT_FALSE(level::GUI_Controller::gameover);
-  level::GUI_Controller::hint.clear();
+  EXPECT_FALSE(level::playState(*w.world).gameover);
+  level::playState(*w.world).hint.clear();
 }
 
 }  // namespace

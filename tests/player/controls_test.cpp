@@ -24,11 +24,11 @@ float yawOf(const engine::GameObject& o) {
 // ---------------------------------------------------------------- FPSInputController
 
 TEST(FPSInputController, StartCapsTheFrameRateAndClearsFirestatus) {
-  level::FPSInputController::firestatus = true;
   HuntWorld w;
+  level::playState(*w.world).firestatus = true;
   w.frames(1);
   EXPECT_EQ(w.world->app().targetFrameRate(), 60);
-  EXPECT_FALSE(level::FPSInputController::firestatus);
+  EXPECT_FALSE(level::playState(*w.world).firestatus);
   EXPECT_TRUE(w.controller().gunHanddle);
   EXPECT_TRUE(w.controller().FPSmotor);
 }
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, LookDrag,
 TEST(FPSInputController, TheLookFreezesWhilePlayIsNotRunning) {
   HuntWorld w;
   w.frames(1);
-  setPlayState(true, false, false);
+  setPlayState(*w.world, true, false, false);
   w.input.touchBegin(1, {100, 384});
   w.frames(1);
   w.input.touchMove(1, {300, 300});
@@ -87,12 +87,12 @@ TEST_P(FireRefused, WhileTheMissionIsNotRunningNoShotAndFirestatusStays) {
   const StateCase c = GetParam();
   HuntWorld w;
   w.frames(1);
-  setPlayState(c.gameover, c.failed, c.success);
-  level::FPSInputController::firestatus = c.fireStatusBefore;
+  setPlayState(*w.world, c.gameover, c.failed, c.success);
+  level::playState(*w.world).firestatus = c.fireStatusBefore;
   w.controller().ShootBtn();
   w.frames(1);
   EXPECT_TRUE(w.bullets().empty());
-  EXPECT_EQ(level::FPSInputController::firestatus, c.fireStatusBefore);
+  EXPECT_EQ(level::playState(*w.world).firestatus, c.fireStatusBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FireRefused,
@@ -105,16 +105,16 @@ INSTANTIATE_TEST_SUITE_P(Controls, FireRefused,
 TEST(FPSInputController, TheFirstShotSetsFirestatusForTheRestOfTheScene) {
   HuntWorld w;
   w.frames(1);
-  ASSERT_FALSE(level::FPSInputController::firestatus);
+  ASSERT_FALSE(level::playState(*w.world).firestatus);
   w.controller().ShootBtn();
   w.frames(1);
   EXPECT_EQ(w.bullets().size(), 1u);
-  EXPECT_TRUE(level::FPSInputController::firestatus);
+  EXPECT_TRUE(level::playState(*w.world).firestatus);
   w.controller().ShootBtn();  // the bolt is still being worked: no second bullet
   w.frames(1);
   EXPECT_EQ(w.bullets().size(), 1u);
   w.frames(120);
-  EXPECT_TRUE(level::FPSInputController::firestatus);
+  EXPECT_TRUE(level::playState(*w.world).firestatus);
 }
 
 // ---------------------------------------------------------------- Buttons

@@ -35,10 +35,10 @@ TEST_F(HitCommand, StrikesTheColliderAtThePathAsABulletWould) {
 TEST_F(HitCommand, HeadAndBodyFindTheMarkersInTheAnimal) {
   ASSERT_EQ(run("hit /Stag head\n"), 0) << err.str();
   EXPECT_TRUE(w.component<shooter::HeadHitMarker>("/Stag/Head").struck);
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "");
   ASSERT_EQ(run("hit /Stag body\n"), 0) << err.str();
   EXPECT_TRUE(w.component<shooter::BodyHitMarker>("/Stag/Stag").struck);
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "Stag");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "Stag");
 }
 
 struct BadHit {

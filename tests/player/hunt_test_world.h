@@ -30,10 +30,11 @@ class MessageProbe : public engine::ComponentOf<MessageProbe> {
   int zooms = 0;
 };
 
-inline void setPlayState(bool gameover, bool failed, bool success) {
-  level::GUI_Controller::gameover = gameover;
-  level::GUI_Controller::missionfailed = failed;
-  level::GUI_Controller::missionsuccess = success;
+inline void setPlayState(engine::World& world, bool gameover, bool failed, bool success) {
+  level::PlayState& play = level::playState(world);
+  play.gameover = gameover;
+  play.missionfailed = failed;
+  play.missionsuccess = success;
 }
 
 class HuntWorld : public shooter_fixtures::ShooterWorld {
@@ -42,7 +43,7 @@ class HuntWorld : public shooter_fixtures::ShooterWorld {
   explicit HuntWorld(std::initializer_list<std::pair<std::string_view, int>> keys = {})
       : ShooterWorld(PLAYER_FIXTURE_ASSETS) {
     level::registerPlayerComponents();
-    setPlayState(false, false, false);
+    setPlayState(*world, false, false, false);
     for (const auto& [key, value] : keys) store.setInt(key, value);
     world->loadNow("Hunt");
   }

@@ -47,7 +47,7 @@ std::vector<Sample> record(PredatorWorld& w, const std::string& path, int frames
       s.attacking = animal.runmode;
     }
     s.alerted = animal.bulletfire;
-    s.health = PlayerHealth::playerhealth;
+    s.health = level::playState(*w.world).playerhealth;
     s.position = w.position(path);
     s.rotation = w.object(path).transform().rotation();
     samples.push_back(s);
@@ -113,7 +113,7 @@ TEST(Charge, TheLionFreezesTwoSecondsChargesStageByStageAndMaulsEveryFrameInReac
   PredatorWorld w("Charge");
   keepOnly(w, "/Lion");
   w.frames(30);
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const std::vector<Sample> s = record<animals::LionController>(w, "/Lion", framesOf(40.0f));
 
   expectAlertWait(s, "idle", 2.0f);
@@ -141,7 +141,7 @@ TEST(Charge, TheLionFreezesTwoSecondsChargesStageByStageAndMaulsEveryFrameInReac
 TEST(Charge, ALionThatStartsAfterTheFirstShotIsAlertedInItsFirstFrame) {
   PredatorWorld w("Charge");
   keepOnly(w, "/Lion");
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const std::vector<Sample> s = record<animals::LionController>(w, "/Lion", framesOf(2.5f));
   expectAlertWait(s, "idle", 2.0f);
 }
@@ -149,14 +149,15 @@ TEST(Charge, ALionThatStartsAfterTheFirstShotIsAlertedInItsFirstFrame) {
 TEST(Charge, ABodyHitDuringTheChargeKillsTheLionAndEndsTheMauling) {
   PredatorWorld w("Charge");
   keepOnly(w, "/Lion");
-  level::FPSInputController::firestatus = true;
-  for (int i = 0; i < framesOf(40.0f) && PlayerHealth::playerhealth == 100.0f; ++i) w.frames(1);
-  ASSERT_LT(PlayerHealth::playerhealth, 100.0f) << "the lion is mauling";
-  const float health = PlayerHealth::playerhealth;
+  level::playState(*w.world).firestatus = true;
+  for (int i = 0; i < framesOf(40.0f) && level::playState(*w.world).playerhealth == 100.0f; ++i)
+    w.frames(1);
+  ASSERT_LT(level::playState(*w.world).playerhealth, 100.0f) << "the lion is mauling";
+  const float health = level::playState(*w.world).playerhealth;
 
   w.strike("/Lion");
   const std::vector<Sample> after = record<animals::LionController>(w, "/Lion", framesOf(2.0f));
-  EXPECT_EQ(level::DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.object("/Lion").tag(), "deadbody");
   EXPECT_FALSE(w.component<physics::Collider>("/Lion").enabled());
   for (const Sample& f : after) {
@@ -169,10 +170,10 @@ TEST(Charge, ABodyHitDuringTheChargeKillsTheLionAndEndsTheMauling) {
 TEST(Charge, GameOverStopsAChargingLionWhereItIs) {
   PredatorWorld w("Charge");
   keepOnly(w, "/Lion");
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.seconds(4.0f);
   ASSERT_EQ(w.clip("/Lion"), "run");
-  level::GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   const std::vector<Sample> s = record<animals::LionController>(w, "/Lion", framesOf(3.0f));
   for (const Sample& f : s) {
     EXPECT_EQ(f.position, s.front().position);
@@ -185,7 +186,7 @@ TEST(Charge, TheWolfLooksAroundThreeSecondsChargesAlongFivePointsAndBitesWithinF
   PredatorWorld w("Charge");
   keepOnly(w, "/Wolf");
   w.frames(30);
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const std::vector<Sample> s = record<animals::Wolf_Controller>(w, "/Wolf", framesOf(40.0f));
 
   expectAlertWait(s, "idleLookAround", 3.0f);
@@ -211,7 +212,7 @@ TEST(Charge, AWolfExactlyFourFromThePlayerNeitherRunsNorBites) {
   keepOnly(w, "/Wolf");
   w.frames(1);
   auto& wolf = w.component<animals::Wolf_Controller>("/Wolf");
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   wolf.bulletfire = true;
   wolf.attackmode = true;
   wolf.attacknumber = 6.0f;
@@ -220,7 +221,7 @@ TEST(Charge, AWolfExactlyFourFromThePlayerNeitherRunsNorBites) {
   const std::string clip = w.clip("/Wolf");
   w.frames(30);
   EXPECT_EQ(w.position("/Wolf"), spot);
-  EXPECT_EQ(PlayerHealth::playerhealth, 100.0f);
+  EXPECT_EQ(level::playState(*w.world).playerhealth, 100.0f);
   EXPECT_EQ(w.clip("/Wolf"), clip);
 }
 
@@ -228,7 +229,7 @@ TEST(Charge, ASnowBearWithinFiftyFreezesTwoSecondsThenChasesAndBitesForPointEigh
   PredatorWorld w("Charge");
   keepOnly(w, "/NearBear");
   w.frames(30);
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const std::vector<Sample> s =
       record<animals::Bear_Controller_Snow>(w, "/NearBear", framesOf(20.0f));
 
@@ -249,7 +250,7 @@ TEST(Charge, ASnowBearWithinFiftyFreezesTwoSecondsThenChasesAndBitesForPointEigh
 TEST(Charge, ASnowBearFartherThanFiftyKeepsPatrollingUntilThePlayerComesNear) {
   PredatorWorld w("Charge");
   keepOnly(w, "/FarBear");
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const std::vector<Sample> s =
       record<animals::Bear_Controller_Snow>(w, "/FarBear", framesOf(8.0f));
   for (const Sample& f : s) {

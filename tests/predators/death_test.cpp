@@ -41,11 +41,11 @@ TEST_P(StandardDeath, ABodyHitKillsAtOnceAndCountsOnceHoweverLongTheNameStays) {
   w.store.setInt("FX", 1);
   w.frames(20);
   // The shot that struck was fired: the attackers turn alert in the frame they die.
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.strike(animal);
   w.frames(1);
 
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.clip(animal), GetParam().clip);
   EXPECT_EQ(w.object(animal).tag(), "deadbody");
   EXPECT_FALSE(w.component<physics::Collider>(animal).enabled());
@@ -54,7 +54,7 @@ TEST_P(StandardDeath, ABodyHitKillsAtOnceAndCountsOnceHoweverLongTheNameStays) {
 
   const engine::Vec3 fallen = w.position(animal);
   w.seconds(4.0f);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.clip(animal), GetParam().clip);
   EXPECT_EQ(w.position(animal), fallen);
   const std::vector<std::string>& played = w.audio().playedClips();
@@ -74,7 +74,7 @@ TEST(Death, TwoAnimalsWithOneHitNameBothDieFromOneBodyHit) {
   w.frames(1);
   EXPECT_TRUE(w.component<animals::PatrolAnimal>("/PackA/Twin").death);
   EXPECT_TRUE(w.component<animals::PatrolAnimal>("/PackB/Twin").death);
-  EXPECT_EQ(DragonCounter::killedanimals, 2);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 2);
   EXPECT_FALSE(w.component<animals::PatrolAnimal>("/Rabbit").death);
   EXPECT_TRUE(w.audio().playedClips().empty()) << "sound effects are off";
 }
@@ -85,7 +85,7 @@ TEST(Death, AHeadHitKillsNoneOfTheAnimalsThatWatchTheBodyHitName) {
   w.strike("/Rabbit/Rabbit");
   w.seconds(1.0f);
   EXPECT_FALSE(w.component<animals::PatrolAnimal>("/Rabbit").death);
-  EXPECT_EQ(DragonCounter::killedanimals, 0);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
   EXPECT_EQ(w.clip("/Rabbit"), "run");
 }
 

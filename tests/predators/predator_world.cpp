@@ -20,17 +20,6 @@
 
 namespace predators_test {
 
-void resetPlayState() {
-  level::GUI_Controller::gameover = false;
-  level::FPSInputController::firestatus = false;
-  level::DragonCounter::killedanimals = 0;
-  level::DragonCounter::headshoots = 0;
-  level::DragonCounter::bodyshoots = 0;
-  level::PlayerHealth::playerhealth = 100.0f;
-  level::GUI_Score::score = 0;
-  shooter::BodyHitMarker::lastBodyHitName.clear();
-}
-
 PredatorWorld::PredatorWorld(const std::string& scene) {
   physics::registerPhysicsComponents();
   anim::registerAnimationComponents();
@@ -39,12 +28,12 @@ PredatorWorld::PredatorWorld(const std::string& scene) {
   ui::registerUiComponents();
   shooter::registerShooterComponents();
   animals::registerPredatorComponents();
-  resetPlayState();
   engine::WorldSettings settings;
   settings.assetRoot = PREDATOR_FIXTURE_ASSETS;
   settings.fixedDeltaTime = 1.0f / 60.0f;
   settings.seed = 1;
   world = std::make_unique<engine::World>(settings, store);
+  level::playState(*world).gameover = false;
   world->loadNow(scene);
 }
 

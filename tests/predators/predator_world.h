@@ -19,10 +19,6 @@ constexpr int framesOf(float seconds) {
   return static_cast<int>(seconds * 60.0f + 0.5f);
 }
 
-// The shared state of a level being played: not over, no shot fired, nothing killed, full
-// health, no body hit yet.
-void resetPlayState();
-
 class PredatorWorld {
  public:
   explicit PredatorWorld(const std::string& scene);

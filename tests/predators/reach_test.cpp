@@ -5,6 +5,7 @@
 #include "animals/predators/lion_controller.h"
 #include "animals/predators/stag_animal.h"
 #include "animals/predators/wolf_controller.h"
+#include "level/play_state.h"
 #include "level/player_health.h"
 #include "tests/predators/predator_world.h"
 
@@ -86,7 +87,7 @@ TEST_P(ExactReach, ThreeAwayMovesOnlyWhereTheKindSaysSo) {
   w.frames(1);
   EXPECT_EQ(w.position(c.animal) != spot, c.moves);
   EXPECT_EQ(w.clip(c.animal), c.clip ? c.clip : before);
-  EXPECT_FLOAT_EQ(level::PlayerHealth::playerhealth, 100.0f - c.drain);
+  EXPECT_FLOAT_EQ(level::playState(*w.world).playerhealth, 100.0f - c.drain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Legs, ExactReach, testing::ValuesIn(kReaches),

@@ -59,9 +59,9 @@ TEST_P(StagKillTest, AHitPaysByTheKindOfShotShowsItsLabelAndKillsOnce) {
   engine::GameObject* label = w.world->find("/KillLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getComponent<ui::Text>()->text, k.label);
-  EXPECT_EQ(DragonCounter::headshoots, k.headshoots);
-  EXPECT_EQ(DragonCounter::bodyshoots, k.bodyshoots);
-  EXPECT_EQ(DragonCounter::killedanimals, 0) << "stags count by the kind of shot only";
+  EXPECT_EQ(level::playState(*w.world).headshoots, k.headshoots);
+  EXPECT_EQ(level::playState(*w.world).bodyshoots, k.bodyshoots);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0) << "stags count by the kind of shot only";
   EXPECT_TRUE(w.logHas(k.headshoots ? "head shoot" : "body shoot"));
   EXPECT_EQ(w.clip(k.stag), "death");
   EXPECT_EQ(w.object(k.stag).tag(), "deadbody");
@@ -70,7 +70,7 @@ TEST_P(StagKillTest, AHitPaysByTheKindOfShotShowsItsLabelAndKillsOnce) {
 
   const engine::Vec3 fallen = w.position(k.stag);
   w.seconds(2.0f);
-  EXPECT_EQ(DragonCounter::headshoots + DragonCounter::bodyshoots, 1);
+  EXPECT_EQ(level::playState(*w.world).headshoots + level::playState(*w.world).bodyshoots, 1);
   const auto& roots = w.world->roots();
   EXPECT_EQ(std::count_if(roots.begin(), roots.end(),
                           [](const auto& o) { return o->name() == "KillLabel"; }),
@@ -95,7 +95,7 @@ TEST(Stag, AHeadStrikeOnAnotherNameKillsNothingAndTheBodyIsNoLongerConsulted) {
   w.strike("/Stag");
   w.frames(30);
   EXPECT_FALSE(w.component<animals::StagAnimal>("/Stag").death);
-  EXPECT_EQ(DragonCounter::headshoots + DragonCounter::bodyshoots, 0);
+  EXPECT_EQ(level::playState(*w.world).headshoots + level::playState(*w.world).bodyshoots, 0);
   EXPECT_FALSE(w.logHas("head shoot"));
   EXPECT_FALSE(w.logHas("body shoot"));
   EXPECT_EQ(w.clip("/Stag"), "walk");
@@ -108,7 +108,7 @@ TEST(Stag, OfTwoStagsWithOneHitNameOnlyTheOneStruckDies) {
   w.frames(1);
   EXPECT_TRUE(w.component<animals::StagAnimal>("/HerdA/Twin").death);
   EXPECT_FALSE(w.component<animals::StagAnimal>("/HerdB/Twin").death);
-  EXPECT_EQ(DragonCounter::bodyshoots, 1);
+  EXPECT_EQ(level::playState(*w.world).bodyshoots, 1);
   const engine::Vec3 walking = w.position("/HerdB/Twin");
   w.frames(10);
   EXPECT_NE(w.position("/HerdB/Twin"), walking);
@@ -136,7 +136,7 @@ std::vector<StagSample> record(PredatorWorld& w, const std::string& path, int fr
 TEST(Stag, TheFirstShotFreezesARunningStagThreeSecondsThenItFleesToItsLastRunPoint) {
   PredatorWorld w("Stags");
   w.frames(30);
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const std::vector<StagSample> s = record(w, "/RunStag", framesOf(40.0f));
 
   const int waited = framesOf(3.0f);
@@ -166,7 +166,7 @@ TEST(Stag, TheFirstShotFreezesARunningStagThreeSecondsThenItFleesToItsLastRunPoi
 
 TEST(Stag, ASnowStagWithinTwentyFivePatrolsOnFourSecondsThenFleesAndOneFartherNeverNotices) {
   PredatorWorld w("Stags");
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   auto& far = w.component<animals::FleeingStag>("/SnowFar");
   std::vector<StagSample> s;
   {
@@ -195,7 +195,7 @@ TEST(Stag, ASnowStagWithinTwentyFivePatrolsOnFourSecondsThenFleesAndOneFartherNe
 TEST(Stag, StagsThatNeverFleeWalkOnThroughTheShot) {
   PredatorWorld w("Stags");
   w.frames(10);
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   for (const char* stag : {"/WalkStag", "/LoopStag"}) {
     const engine::Vec3 before = w.position(stag);
     w.frames(10);
@@ -213,17 +213,17 @@ TEST(Stag, TheLoopStagRunsTheGameAtFullSpeedWhenItStarts) {
 
 TEST(Stag, GameOverStopsAFleeingStagWhereItIsAndItNoLongerReactsToHits) {
   PredatorWorld w("Stags");
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.seconds(5.0f);
   ASSERT_EQ(w.clip("/RunStag"), "run");
-  level::GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   const engine::Vec3 stopped = w.position("/RunStag");
   w.strike("/RunStag/RunStag");
   w.seconds(1.0f);
   EXPECT_EQ(w.position("/RunStag"), stopped);
   EXPECT_EQ(w.clip("/RunStag"), "run");
   EXPECT_FALSE(w.component<animals::StagAnimal>("/RunStag").death);
-  EXPECT_EQ(DragonCounter::headshoots, 0);
+  EXPECT_EQ(level::playState(*w.world).headshoots, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "animals/predators/status.h"
 
 #include "level/gui_score.h"
+#include "level/play_state.h"
 #include "platform/physics/components/rigidbody.h"
 #include "platform/shooter/bullet_time_camera.h"
 #include "tests/predators/predator_world.h"
@@ -66,7 +67,7 @@ TEST(Status, TwoHitsOfFortyLeaveTwentyAndTheThirdSwapsToARagdollThrownByItsRoot)
   // The tail has no living counterpart and keeps the template's place under the root.
   EXPECT_EQ(w.object("/RagdollB/Root/Tail").transform().localPosition(),
             engine::Vec3(0.0f, 0.1f, -0.6f));
-  EXPECT_EQ(level::GUI_Score::score, 1);
+  EXPECT_EQ(level::playState(*w.world).score, 1);
   EXPECT_EQ(w.component<shooter::BulletTimeCamera>("/ActionCam").followTarget.get(), body);
 
   w.frames(1);
@@ -119,7 +120,7 @@ TEST_P(DeadOutOfRange, DoesNothingAndLaterDamageTriesAgain) {
   w.frames(1);
   ASSERT_NE(w.world->find("/Deer"), nullptr);
   EXPECT_EQ(ragdoll(w), nullptr);
-  EXPECT_EQ(level::GUI_Score::score, 0);
+  EXPECT_EQ(level::playState(*w.world).score, 0);
 
   status.ApplyDamage(1, kThrow, 2);
   EXPECT_NE(ragdoll(w), nullptr);

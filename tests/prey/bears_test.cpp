@@ -68,11 +68,11 @@ TEST_P(BothBears, WalkTheCircuitBeforeTheFirstShotHoweverNearThePlayerIs) {
 TEST_P(BothBears, WalkTheCircuitWhileThePlayerIsBeyondTheAlertRange) {
   const BearCase& c = GetParam();
   PreyWorld w(c.scene);
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.object("/Player").transform().setPosition({0.0f, 0.0f, -80.0f});
   w.frames(30);
   EXPECT_EQ(w.clip(c.model), "walk");
-  EXPECT_FLOAT_EQ(PlayerHealth::playerhealth, 100.0f);
+  EXPECT_FLOAT_EQ(level::playState(*w.world).playerhealth, 100.0f);
 }
 
 // The mauling bear after the first shot, one frame with the player straight behind it.
@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Distances, MaulingBearRange,
 TEST_P(MaulingBearRange, RunsAtThePlayerWithinFiftyMetresAndBitesWithinFive) {
   const MaulingCase& c = GetParam();
   PreyWorld w("MaulingBear");
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.object("/Player").transform().setPosition({0.0f, 0.0f, -c.distance});
   w.frames(1);
   const auto& bear = w.component<animals::BearEnemy1>("/MaulingBear");
   EXPECT_FLOAT_EQ(bear.distance, c.distance);
   EXPECT_EQ(w.clip("/MaulingBear/MaulingBear"), c.clip);
-  EXPECT_NEAR(PlayerHealth::playerhealth, 100.0f - c.healthLost, 1e-4f);
+  EXPECT_NEAR(level::playState(*w.world).playerhealth, 100.0f - c.healthLost, 1e-4f);
   const engine::Vec3 p = w.position("/MaulingBear");
   if (c.moved > 0.0f) {
     EXPECT_NEAR(p.z, -c.moved, 1e-6f);
@@ -119,13 +119,13 @@ TEST_P(MaulingBearRange, RunsAtThePlayerWithinFiftyMetresAndBitesWithinFive) {
 
 TEST(MaulingBear, BitingTakesPointEightAFrameWhileTheHealthIsNotBelowZero) {
   PreyWorld w("MaulingBear");
-  FPSInputController::firestatus = true;
-  PlayerHealth::playerhealth = 1.6f;
+  level::playState(*w.world).firestatus = true;
+  level::playState(*w.world).playerhealth = 1.6f;
   w.object("/Player").transform().setPosition({0.0f, 0.0f, -4.0f});
   std::vector<float> health;
   for (int i = 0; i < 5; ++i) {
     w.frames(1);
-    health.push_back(PlayerHealth::playerhealth);
+    health.push_back(level::playState(*w.world).playerhealth);
   }
   // A health of exactly 0 still loses 0.8; below 0 it loses nothing more.
   EXPECT_EQ(health, (std::vector<float>{0.8f, 0.0f, -0.8f, -0.8f, -0.8f}));
@@ -133,12 +133,12 @@ TEST(MaulingBear, BitingTakesPointEightAFrameWhileTheHealthIsNotBelowZero) {
 
 TEST(MaulingBear, DiesFromABodyHitWithItsSoundCountedOnceAndKeepsItsFeetOnTheGround) {
   PreyWorld w("MaulingBear");
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.object("/Player").transform().setPosition({0.0f, 0.0f, -20.0f});
   w.frames(10);
   w.strike("/MaulingBear/MaulingBear");
   w.frames(1);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.object("/MaulingBear").tag(), "deadbody");
   EXPECT_EQ(w.clip("/MaulingBear/MaulingBear"), "4LegsDeath");
   EXPECT_FALSE(w.component<physics::Collider>("/MaulingBear/MaulingBear").enabled());
@@ -147,10 +147,10 @@ TEST(MaulingBear, DiesFromABodyHitWithItsSoundCountedOnceAndKeepsItsFeetOnTheGro
   const engine::Vec3 deadAt = w.position("/MaulingBear");
   w.object("/MaulingBear/MaulingBear").transform().setPosition(deadAt + engine::Vec3(0, 1, 0));
   w.frames(60);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.position("/MaulingBear"), deadAt);
   EXPECT_FLOAT_EQ(w.position("/MaulingBear/MaulingBear").y, 0.0f);
-  EXPECT_FLOAT_EQ(PlayerHealth::playerhealth, 100.0f);
+  EXPECT_FLOAT_EQ(level::playState(*w.world).playerhealth, 100.0f);
 }
 
 // Runs frames until the bear stands exactly on `spot`; the number of frames run, at most `limit`.
@@ -164,7 +164,7 @@ int runUntilOn(PreyWorld& w, const engine::Vec3& spot, int limit) {
 
 TEST(AmbushBear, RunsToADrawnAmbushPointWaitsAFrameRunsToPointFiveThenAtThePlayer) {
   PreyWorld w("AmbushBear");
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const auto& bear = w.component<animals::BearEnemy>("/AmbushBear");
   w.frames(1);
   engine::Random draws(1);
@@ -204,7 +204,7 @@ TEST(AmbushBear, RunsToADrawnAmbushPointWaitsAFrameRunsToPointFiveThenAtThePlaye
 
 TEST(AmbushBear, KeepsItsAmbushProgressWhileThePlayerIsOutOfRange) {
   PreyWorld w("AmbushBear");
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   const auto& bear = w.component<animals::BearEnemy>("/AmbushBear");
   w.frames(1);
   const int32_t first = bear.attackpoint;
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(AmbushBite, EndsTheGameTwoSecondsAfterTheFirstBiteUnlessKilledFirst) {
   const BiteCase& c = GetParam();
   PreyWorld w("AmbushBear");
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   for (const char* point : {"/Ambush1", "/Ambush2", "/Ambush3", "/Ambush5"}) {
     w.object(point).transform().setPosition(engine::Vec3(0.0f));
   }
@@ -261,23 +261,23 @@ TEST_P(AmbushBite, EndsTheGameTwoSecondsAfterTheFirstBiteUnlessKilledFirst) {
 
   for (int frame = 3; frame <= 300; ++frame) {
     if (c.killFrame && frame == *c.killFrame)
-      shooter::BodyHitMarker::lastBodyHitName = "AmbushBear";
+      shooter::BodyHitMarker::lastBodyHitName(*w.world) = "AmbushBear";
     w.frames(1);
     if (frame == 121) {
-      EXPECT_FALSE(GUI_Controller::gameover);
+      EXPECT_FALSE(level::playState(*w.world).gameover);
     }
     if (frame == 122) {
-      EXPECT_EQ(GUI_Controller::gameover, c.gameEnds);
+      EXPECT_EQ(level::playState(*w.world).gameover, c.gameEnds);
       EXPECT_FLOAT_EQ(w.world->timeScale(), c.gameEnds ? 0.0f : 1.0f);
     }
   }
-  EXPECT_EQ(GUI_Controller::gameover, c.gameEnds);
+  EXPECT_EQ(level::playState(*w.world).gameover, c.gameEnds);
   EXPECT_EQ(bear.death, c.killFrame && !c.gameEnds);
 }
 
 TEST(AmbushBear, DiesSilentlyAndUncounted) {
   PreyWorld w("AmbushBear");
-  FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   w.frames(10);
   w.strike("/AmbushBear/AmbushBear");
   w.frames(1);
@@ -287,7 +287,7 @@ TEST(AmbushBear, DiesSilentlyAndUncounted) {
   EXPECT_EQ(w.object("/AmbushBear").tag(), "deadbody");
   EXPECT_EQ(w.clip("/AmbushBear/AmbushBear"), "die");
   EXPECT_FALSE(w.component<physics::Collider>("/AmbushBear/AmbushBear").enabled());
-  EXPECT_EQ(DragonCounter::killedanimals, 0);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
   EXPECT_TRUE(w.sounds().empty());
   const engine::Vec3 deadAt = w.position("/AmbushBear");
   w.frames(60);

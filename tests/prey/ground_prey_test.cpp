@@ -70,14 +70,14 @@ TEST_P(GroundKinds, DiesOnceFromABodyHitOnItsHitNameAndCountsOneKill) {
   const GroundKind& k = GetParam();
   PreyWorld w("GroundPrey");
   w.frames(1);
-  BodyHitMarker::lastBodyHitName = k.strayName;
+  shooter::BodyHitMarker::lastBodyHitName(*w.world) = k.strayName;
   w.frames(5);
   EXPECT_EQ(w.field(k.animal, k.type, k.aliveField), "true");
-  EXPECT_EQ(DragonCounter::killedanimals, 0);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
 
-  BodyHitMarker::lastBodyHitName = k.hitName;
+  shooter::BodyHitMarker::lastBodyHitName(*w.world) = k.hitName;
   w.frames(1);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.field(k.animal, k.type, k.aliveField), "false");
   EXPECT_EQ(w.field(k.animal, k.type, "death"), "true");
   EXPECT_EQ(w.object(k.animal).tag(), "deadbody");
@@ -88,7 +88,7 @@ TEST_P(GroundKinds, DiesOnceFromABodyHitOnItsHitNameAndCountsOneKill) {
   // The last body-hit name keeps its value; the death step does not run again.
   const engine::Vec3 deadAt = w.position(k.animal);
   w.frames(120);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.sounds().size(), 1u);
   EXPECT_EQ(w.clip(k.model), "death");
   EXPECT_EQ(w.position(k.animal), deadAt);
@@ -104,7 +104,7 @@ TEST(GroundPrey, ABulletOnTheBodyMarkerKillsAndOneOnTheHeadMarkerDoesNot) {
   w.strike("/RunningRabbit");
   w.frames(1);
   EXPECT_TRUE(w.component<animals::Rabbit_Controller>("/RunningRabbit").death);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
 }
 
 TEST(GroundPrey, DiesSilentlyWhileSoundEffectsAreOff) {

@@ -90,7 +90,7 @@ TEST_P(LoopingSpecies, CountsTheKillAtTheHitThenFallsUnderPhysicsAndLandsOnce) {
   w.frames(30);
   w.strike(path);
   w.frames(1);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_TRUE(bird.death);
   EXPECT_FALSE(bird.deadcount);
   EXPECT_EQ(w.object(path).tag(), "Untagged");
@@ -123,7 +123,7 @@ TEST_P(LoopingSpecies, CountsTheKillAtTheHitThenFallsUnderPhysicsAndLandsOnce) {
   const engine::Vec3 landedAt = w.position(path);
   w.strike(path);
   w.frames(40);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_EQ(w.position(path), landedAt);
   EXPECT_EQ(w.clip(path), s.landing);
   // Started once, 42 frames ago, and held at its end once there.
@@ -146,7 +146,7 @@ TEST(LoopingBirds, OverNothingTheBirdCountsAsGroundedAtOnceAndLandsInTheAir) {
   EXPECT_EQ(w.object("/FarDuck").getComponent<physics::Rigidbody>(), nullptr);
   w.frames(30);
   EXPECT_FLOAT_EQ(w.position("/FarDuck").y, height);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
 }
 
 struct FallClipCase {
@@ -180,7 +180,7 @@ TEST_P(FallClipRule, NoPhysicalFallUnlessTheOwnObjectPlaysTheFallClip) {
   EXPECT_EQ(w.object(c.bird).getComponent<physics::Rigidbody>(), nullptr);
   EXPECT_EQ(w.clip(c.model), "falling");
   EXPECT_EQ(w.position(c.model), hitAt);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
 }
 
 TEST(LoopingBirds, TwoBirdsOfOneNameBothDieFromOneHitAndBothCount) {
@@ -191,7 +191,7 @@ TEST(LoopingBirds, TwoBirdsOfOneNameBothDieFromOneHitAndBothCount) {
   w.frames(1);
   EXPECT_TRUE(w.component<animals::LoopingBird>("/Flock1/Twin").death);
   EXPECT_TRUE(w.component<animals::LoopingBird>("/Flock2/Twin").death);
-  EXPECT_EQ(DragonCounter::killedanimals, 2);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 2);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 TEST(MenuDuck, CirclesPoint3Point1Point2AtItsOwnHeightEvenAfterAGameOver) {
   PreyWorld w("MenuBirds");
-  level::GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   const auto& duck = w.component<animals::MenuDuck>("/MenuDuck");
   std::vector<engine::Vec3> turns;
   int32_t path = 0;

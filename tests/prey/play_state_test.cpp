@@ -46,12 +46,12 @@ INSTANTIATE_TEST_SUITE_P(InALevel, EveryController, testing::ValuesIn(kLevelCont
 TEST_P(EveryController, AGameOverFreezesItAndABodyHitThenKillsNothing) {
   const ControllerCase& c = GetParam();
   PreyWorld w(c.scene);
-  level::FPSInputController::firestatus = true;
+  level::playState(*w.world).firestatus = true;
   if (std::string(c.scene).ends_with("Bear")) {
     w.object("/Player").transform().setPosition({0.0f, 0.0f, -20.0f});
   }
   w.frames(30);
-  GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   const engine::Vec3 animalAt = w.position(c.animal);
   const engine::Vec3 modelAt = w.position(c.model);
   const engine::Quat facing = w.object(c.model).transform().rotation();
@@ -64,8 +64,8 @@ TEST_P(EveryController, AGameOverFreezesItAndABodyHitThenKillsNothing) {
   EXPECT_EQ(w.object(c.model).transform().rotation(), facing);
   EXPECT_EQ(w.clip(c.model), clip);
   EXPECT_EQ(w.object(c.animal).tag(), tag);
-  EXPECT_EQ(DragonCounter::killedanimals, 0);
-  EXPECT_FLOAT_EQ(level::PlayerHealth::playerhealth, 100.0f);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
+  EXPECT_FLOAT_EQ(level::playState(*w.world).playerhealth, 100.0f);
   EXPECT_TRUE(w.sounds().empty());
 }
 
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(InALevel, StartingWalker, testing::ValuesIn(kStartingWa
 TEST_P(StartingWalker, StartsNoClipWhileTheGameIsOver) {
   const ControllerCase& c = GetParam();
   PreyWorld w(c.scene);
-  GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   w.frames(5);
   EXPECT_EQ(w.clip(c.model), "");
 }
@@ -102,7 +102,7 @@ TEST_P(Snapper, KeepsItsModelOnTheGroundWhileTheGameIsOver) {
   const ControllerCase& c = GetParam();
   PreyWorld w(c.scene);
   w.frames(5);
-  GUI_Controller::gameover = true;
+  level::playState(*w.world).gameover = true;
   engine::Transform& model = w.object(c.model).transform();
   model.setPosition(model.position() + engine::Vec3(0.0f, 1.5f, 0.0f));
   w.frames(1);
@@ -121,12 +121,12 @@ TEST(GameOver, AFallingBirdFallsOnButAFrozenWanderingBirdCountsNothing) {
     w.frames(10);
     w.strike(path);
     w.frames(1);
-    const int32_t counted = DragonCounter::killedanimals;
-    GUI_Controller::gameover = true;
+    const int32_t counted = level::playState(*w.world).killedanimals;
+    level::playState(*w.world).gameover = true;
     const float height = w.position(path).y;
     w.seconds(3.0f);
     EXPECT_LT(w.position(path).y, height - 5.0f);
-    EXPECT_EQ(DragonCounter::killedanimals, counted);
+    EXPECT_EQ(level::playState(*w.world).killedanimals, counted);
   }
 }
 

@@ -32,19 +32,6 @@ void registerComponents() {
 
 }  // namespace
 
-void resetPlayState() {
-  level::GUI_Controller::gameover = false;
-  level::GUI_Controller::timerstop = false;
-  level::GUI_Controller::missionsuccess = false;
-  level::GUI_Controller::missionfailed = false;
-  level::FPSInputController::firestatus = false;
-  level::DragonCounter::killedanimals = 0;
-  level::DragonCounter::headshoots = 0;
-  level::DragonCounter::bodyshoots = 0;
-  level::PlayerHealth::playerhealth = 100.0f;
-  shooter::BodyHitMarker::lastBodyHitName.clear();
-}
-
 uint64_t seedDrawing(int a, int b, int c) {
   for (uint64_t seed = 1;; ++seed) {
     engine::Random r(seed);
@@ -54,16 +41,15 @@ uint64_t seedDrawing(int a, int b, int c) {
 
 PreyWorld::PreyWorld(const std::string& scene, uint64_t seed) {
   registerComponents();
-  resetPlayState();
   store.setInt(progress::keys::FX, 1);
   world = std::make_unique<engine::World>(
       engine::WorldSettings{.seed = seed, .assetRoot = PREY_FIXTURE_ASSETS}, store);
+  level::playState(*world).gameover = false;
   world->loadNow(scene);
 }
 
 PreyWorld::~PreyWorld() {
   world.reset();
-  resetPlayState();
 }
 
 void PreyWorld::frames(int n) {

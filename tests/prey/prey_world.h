@@ -19,10 +19,6 @@ class Animation;
 
 namespace prey_tests {
 
-// The play state of a level that has just started: no game over, nobody has fired, no kills,
-// full health, no body hit yet.
-void resetPlayState();
-
 // The first seed whose first three draws of 1..3 are a, b, c: a walker drawing first draws them
 // as way1, way2, way3.
 uint64_t seedDrawing(int a, int b, int c);

@@ -64,7 +64,7 @@ TEST_P(WanderingSpecies, FallsWhenHitAndCountsTheKillOnlyWhenItLands) {
   w.strike(path);
   w.frames(1);
   EXPECT_TRUE(bird.death);
-  EXPECT_EQ(DragonCounter::killedanimals, 0);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
   EXPECT_EQ(w.object(path).tag(), "Untagged");
   EXPECT_TRUE(w.component<physics::Collider>(path).enabled());
   EXPECT_TRUE(w.sounds().empty());
@@ -76,12 +76,12 @@ TEST_P(WanderingSpecies, FallsWhenHitAndCountsTheKillOnlyWhenItLands) {
 
   int frames = 0;
   while (!bird.grounded && frames < 300) {
-    EXPECT_EQ(DragonCounter::killedanimals, 0);
+    EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
     w.frames(1);
     ++frames;
   }
   ASSERT_TRUE(bird.grounded);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_FALSE(bird.counter);
   EXPECT_TRUE(body->isKinematic);
   EXPECT_EQ(w.clip(path), s.landing);
@@ -89,7 +89,7 @@ TEST_P(WanderingSpecies, FallsWhenHitAndCountsTheKillOnlyWhenItLands) {
   w.frames(1);
   EXPECT_TRUE(bird.fallen);
   w.frames(60);
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_TRUE(w.logLines("no clip").empty());
 }
 
@@ -104,7 +104,7 @@ TEST(WanderingBirds, OverNothingTheBirdCountsAsGroundedAtOnce) {
   EXPECT_TRUE(duck.grounded);
   EXPECT_EQ(w.object("/FarDuck").getComponent<physics::Rigidbody>(), nullptr);
   EXPECT_EQ(w.clip("/FarDuck"), "FallingToHitTheFloor");
-  EXPECT_EQ(DragonCounter::killedanimals, 1);
+  EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ RenderWorld::~RenderWorld() = default;
 void RenderWorld::load(const std::string& scene, const std::vector<std::string>& flags) {
   for (const std::string& flag : flags) store.setInt(flag, 1);
   // What a level's button sets before the scene loads: a minute to get two kills.
-  level::GUI_Controller::time_Limit = 60;
-  level::DragonCounter::totalanimals = 2;
+  level::playState(*world).time_Limit = 60;
+  level::playState(*world).totalanimals = 2;
   world->loadNow(scene);
   frames(1);
 }

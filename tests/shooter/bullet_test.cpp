@@ -42,11 +42,11 @@ TEST(Bullet, FliesAlongTheViewFallsWithGravityAndStrikesTheMarkedTarget) {
   EXPECT_GE(drop, 0.5f * kGravity * t * t);
   EXPECT_LE(drop, 0.5f * kGravity * (t + kDt) * (t + kDt));
   EXPECT_TRUE(bullet.gameObject().transform().forward().y < 0.0f) << "nose follows the arc";
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "");
 
   w.frames(5);  // reaches 100 m
   const auto& deer = w.component<shooter::BodyHitMarker>("/Deer");
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "Deer");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "Deer");
   EXPECT_TRUE(deer.struck);
   EXPECT_EQ(deer.struckName, "Deer");
   EXPECT_TRUE(w.bullets().empty()) << "destroyed at the end of the frame it struck";
@@ -60,20 +60,20 @@ TEST(Bullet, AFastBulletCannotPassThroughAThinPane) {
   w.frames(1);
   EXPECT_TRUE(w.component<shooter::BodyHitMarker>("/Pane").struck);
   EXPECT_FALSE(w.component<shooter::BodyHitMarker>("/Backstop").struck);
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "Pane");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "Pane");
   EXPECT_TRUE(w.bullets().empty());
 }
 
 TEST(Bullet, AHeadShotMarksOnlyTheHeadAndLeavesTheLastBodyHitNameAlone) {
   ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Stag");
-  shooter::BodyHitMarker::lastBodyHitName = "Wolf";
+  shooter::BodyHitMarker::lastBodyHitName(*w.world) = "Wolf";
   fire(w);
   w.frames(10);
   const auto& head = w.component<shooter::HeadHitMarker>("/Stag/Head");
   EXPECT_TRUE(head.struck);
   EXPECT_EQ(head.struckName, "Head");
   EXPECT_FALSE(w.component<shooter::BodyHitMarker>("/Stag/StagBody").struck);
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "Wolf");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "Wolf");
 }
 
 TEST(Bullet, PassesItsHitForceToTheRigidBodyItStrikes) {
@@ -94,7 +94,7 @@ TEST(Bullet, ThatStrikesNothingIsGoneAfterItsLifetime) {
   EXPECT_EQ(w.bullets().size(), 1u);
   w.frames(12);
   EXPECT_TRUE(w.bullets().empty());
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "");
 }
 
 TEST(Bullet, TakesItsSettingsFromTheTuningWhenItStarts) {
@@ -116,17 +116,19 @@ TEST(Bullet, TakesItsSettingsFromTheTuningWhenItStarts) {
 }
 
 TEST(BodyHitMarker, StartingClearsTheLastBodyHitNameAndItsOwnState) {
-  shooter::BodyHitMarker::lastBodyHitName = "Boar";
-  ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "") << "cleared by the scene's markers";
+  ShooterWorld w(SHOOTER_FIXTURE_ASSETS);
+  shooter::BodyHitMarker::lastBodyHitName(*w.world) = "Boar";
+  w.world->loadNow("Range");
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "")
+      << "cleared by the scene's markers";
 
   fire(w);
   w.frames(10);
-  ASSERT_EQ(shooter::BodyHitMarker::lastBodyHitName, "Deer");
+  ASSERT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "Deer");
   w.frames(30);
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "Deer") << "kept across frames";
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "Deer") << "kept across frames";
   w.object("/Late").setActive(true);
-  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName, "") << "a marker switched on later";
+  EXPECT_EQ(shooter::BodyHitMarker::lastBodyHitName(*w.world), "") << "a marker switched on later";
   EXPECT_FALSE(w.component<shooter::BodyHitMarker>("/Late").struck);
 }
 
