@@ -60,15 +60,13 @@ void ComponentRegistry::add(const ComponentType& type) {
   }
 }
 
-const ComponentType& ComponentRegistry::named(const ComponentType& base, std::string name,
-                                              std::function<void(Component&)> prepare) {
+void ComponentRegistry::addNamed(std::unique_ptr<ComponentType> type, const ComponentType& base,
+                                 std::function<void(Component&)> prepare) {
   // Registering a family twice (each test world registers the game's classes) keeps the first.
-  if (const ComponentType* existing = find(name); existing && existing->m_base == &base) {
-    return *existing;
+  if (const ComponentType* existing = find(type->name()); existing && existing->m_base == &base) {
+    return;
   }
-  auto type = std::make_unique<ComponentType>(base);
   const ComponentType* self = type.get();
-  type->m_name = std::move(name);
   type->m_base = &base;
   type->m_factory = [&base, self, prepare = std::move(prepare)] {
     std::shared_ptr<Component> c = base.create();
@@ -77,7 +75,7 @@ const ComponentType& ComponentRegistry::named(const ComponentType& base, std::st
     return c;
   };
   m_named.push_back(std::move(type));
-  return *m_named.back();
+  add(*self);
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {

@@ -106,8 +106,10 @@ class Binding {
     return *this;
   }
 
-  template <class M>
-  requires HasFieldCodec<M> Binding& field(std::string name, M C::*member) {
+  // `member` may be declared by a base class of C: the shared behaviour of a family.
+  template <class M, class Owner>
+  requires HasFieldCodec<M> && std::is_base_of_v<Owner, C> Binding& field(std::string name,
+                                                                          M Owner::*member) {
     FieldInfo f;
     f.name = name;
     f.typeName = FieldCodec<M>::typeName();
@@ -205,16 +207,33 @@ class ComponentRegistry {
   // Instances report the new name; the new table extends C's.
   template <class C>
   void add(std::string sceneName, std::function<void(C&)> prepare = {}) {
-    add(named(C::staticType(), std::move(sceneName), [prepare](Component& c) {
-      if (prepare) prepare(static_cast<C&>(c));
-    }));
+    auto type = std::make_unique<ComponentType>(C::staticType());
+    type->m_name = std::move(sceneName);
+    addNamed(std::move(type), C::staticType(), preparation(std::move(prepare)));
+  }
+  // The same, for a family whose scene names bind different fields: `describe` writes the
+  // table of this name (its name is set already).
+  template <class C>
+  void add(std::string sceneName, void (*describe)(Binding<C>&),
+           std::function<void(C&)> prepare = {}) {
+    auto type = std::make_unique<ComponentType>();
+    Binding<C> b(*type);
+    b.name(std::move(sceneName));
+    describe(b);
+    addNamed(std::move(type), C::staticType(), preparation(std::move(prepare)));
   }
   const ComponentType* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
  private:
-  const ComponentType& named(const ComponentType& base, std::string name,
-                             std::function<void(Component&)> prepare);
+  template <class C>
+  static std::function<void(Component&)> preparation(std::function<void(C&)> prepare) {
+    return [prepare = std::move(prepare)](Component& c) {
+      if (prepare) prepare(static_cast<C&>(c));
+    };
+  }
+  void addNamed(std::unique_ptr<ComponentType> type, const ComponentType& base,
+                std::function<void(Component&)> prepare);
   std::map<std::string, const ComponentType*, std::less<>> m_types;
   std::vector<std::unique_ptr<ComponentType>> m_named;
 };

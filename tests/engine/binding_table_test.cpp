@@ -164,4 +164,22 @@ TEST(BindingTable, AClassRegisteredUnderSeveralNamesKeepsEachName) {
   EXPECT_EQ(&Probe::staticType().create()->type(), &Probe::staticType());
 }
 
+// A name of a family may bind its own fields, under names of its own.
+TEST(BindingTable, ANameOfAFamilyCanBindItsOwnFields) {
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::global();
+  registry.add<Probe>(
+      "ProbeByAmount", +[](engine::Binding<Probe>& b) {
+        b.field("amount", &Probe::count).op("Ping", &Probe::Ping);
+      });
+  const engine::ComponentType& type = *registry.find("ProbeByAmount");
+  EXPECT_TRUE(type.field("amount") && type.operation("Ping"));
+  EXPECT_FALSE(type.field("count") || type.field("label"));
+  EXPECT_TRUE(type.isA(Probe::staticType()));
+  const auto probe = type.create();
+  engine::ParseContext ctx;
+  type.field("amount")->parse(*probe, YAML::Node("4"), ctx);
+  EXPECT_EQ(static_cast<Probe&>(*probe).count, 4);
+  EXPECT_EQ(probe->type().name(), "ProbeByAmount");
+}
+
 }  // namespace
