@@ -53,14 +53,42 @@ class ScenarioRunner {
   engine::GameObject& objectAt(const std::string& path);
 
  private:
+  using Words = std::vector<std::string>;
   struct Value {
     std::vector<std::string> lines;  // one entry for a plain value
     std::string joined() const;
   };
-  Value evaluate(const std::vector<std::string>& words, const std::string& what);
-  void runCommand(const std::vector<std::string>& words, const std::string& line);
+  // A command of the runner's own: `words` counts the command's own word.
+  struct BuiltIn {
+    const char* name;
+    size_t words;
+    const char* usage;
+    void (ScenarioRunner::*run)(const Words& words, const std::string& line);
+  };
+  static const std::vector<BuiltIn>& builtIns();
+
+  void runCommand(const Words& words, const std::string& line);
+  void store(const Words& w, const std::string& line);
+  void setStatic(const Words& w, const std::string& line);
+  void load(const Words& w, const std::string& line);
+  void frames(const Words& w, const std::string& line);
+  void seconds(const Words& w, const std::string& line);
+  void click(const Words& w, const std::string& line);
+  void call(const Words& w, const std::string& line);
+  void tap(const Words& w, const std::string& line);
+  void touch(const Words& w, const std::string& line);
+  void pointer(const Words& w, const std::string& line);
+  void mouse(const Words& w, const std::string& line);
+  void key(const Words& w, const std::string& line);
+  void print(const Words& w, const std::string& line);
+  void expect(const Words& w, const std::string& line);
+
+  Value evaluate(const Words& words, const std::string& what);
   void runFrames(long long count);
+  engine::Vec2 screenPoint(const Words& w, size_t at);
   engine::Component& componentFor(const std::string* path, const std::string& className);
+  // The static field named "CLASS.FIELD", or a failure naming what is wrong.
+  const engine::StaticInfo& staticAt(const std::string& spec);
 
   engine::World& m_world;
   input::ScriptedInput& m_input;

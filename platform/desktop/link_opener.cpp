@@ -1,4 +1,4 @@
-#include "platform/engine/link_opener.h"
+#include "platform/desktop/link_opener.h"
 
 #include "platform/engine/application.h"
 
@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace engine {
+namespace desktop {
 
 namespace {
 // Openers still running. Some desktops keep xdg-open alive as long as the browser, so the game
@@ -30,7 +30,7 @@ void reapFinishedOpeners() {
 
 bool openWithSystemBrowser(const std::string& url) {
   reapFinishedOpeners();
-  if (!isOpenableUrl(url)) return false;
+  if (!engine::isOpenableUrl(url)) return false;
   std::string program = "xdg-open";
   std::string link = url;
   char* argv[] = {program.data(), link.data(), nullptr};
@@ -40,4 +40,4 @@ bool openWithSystemBrowser(const std::string& url) {
   return true;
 }
 
-}  // namespace engine
+}  // namespace desktop

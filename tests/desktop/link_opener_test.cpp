@@ -1,4 +1,4 @@
-#include "platform/engine/link_opener.h"
+#include "platform/desktop/link_opener.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,9 +49,9 @@ class FakeBrowser : public ::testing::Test {
 };
 
 TEST_F(FakeBrowser, PassesTheLinkAsOneArgumentAndRefusesOtherSchemes) {
-  EXPECT_TRUE(engine::openWithSystemBrowser("https://example.org/a?b=1&c=$(touch${IFS}x)"));
-  EXPECT_FALSE(engine::openWithSystemBrowser("file:///etc/passwd"));
-  EXPECT_FALSE(engine::openWithSystemBrowser("https://x;reboot now"));
+  EXPECT_TRUE(desktop::openWithSystemBrowser("https://example.org/a?b=1&c=$(touch${IFS}x)"));
+  EXPECT_FALSE(desktop::openWithSystemBrowser("file:///etc/passwd"));
+  EXPECT_FALSE(desktop::openWithSystemBrowser("https://x;reboot now"));
   EXPECT_EQ(logged(1), "https://example.org/a?b=1&c=$(touch${IFS}x)\n");
   EXPECT_FALSE(std::filesystem::exists("x"));
 }

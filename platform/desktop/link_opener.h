@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace engine {
+namespace desktop {
 
 // False when the link is not an http(s) link or xdg-open could not be started.
 bool openWithSystemBrowser(const std::string& url);
 
-}  // namespace engine
+}  // namespace desktop
