@@ -43,18 +43,15 @@ void requireOnlyKeys(const YAML::Node& n, std::initializer_list<std::string_view
   }
 }
 
-// Objects of one tree by path: "/A/B" or "A/B" from the roots; for a template "/" is its root.
-class TreeResolver : public ReferenceResolver {
+constexpr std::string_view kScenePrefix = "scene:";
+
+// Objects of a scene by path from its roots: "/A/B", "A/B" or "scene:/A/B".
+class SceneResolver : public ReferenceResolver {
  public:
-  TreeResolver(const std::vector<std::shared_ptr<GameObject>>& roots, bool templateRoot)
-      : m_roots(roots), m_templateRoot(templateRoot) {}
+  explicit SceneResolver(const std::vector<std::shared_ptr<GameObject>>& roots) : m_roots(roots) {}
   GameObject* find(std::string_view path) const override {
+    if (path.starts_with(kScenePrefix)) path.remove_prefix(kScenePrefix.size());
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    if (m_templateRoot) {
-      if (m_roots.empty()) return nullptr;
-      Transform* t = m_roots.front()->transform().find(path);
-      return t ? &t->gameObject() : nullptr;
-    }
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (const auto& root : m_roots) {
@@ -67,8 +64,38 @@ class TreeResolver : public ReferenceResolver {
 
  private:
   const std::vector<std::shared_ptr<GameObject>>& m_roots;
-  bool m_templateRoot;
 };
+
+// Objects of one template instance: plain paths start at its root ("/" is the root itself),
+// "scene:" paths go to the scene it joins (none when `scene` is null).
+class TemplateResolver : public ReferenceResolver {
+ public:
+  TemplateResolver(GameObject& root, const ReferenceResolver* scene)
+      : m_root(root), m_scene(scene) {}
+  GameObject* find(std::string_view path) const override {
+    if (path.starts_with(kScenePrefix)) return m_scene ? m_scene->find(path) : nullptr;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    Transform* t = m_root.transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+
+ private:
+  GameObject& m_root;
+  const ReferenceResolver* m_scene;
+};
+
+// Runs the references of one template file; an error names that file, not the scene's.
+void resolveTemplate(const std::vector<ParseContext::Fixup>& fixups, GameObject& root,
+                     const ReferenceResolver* scene, const std::string& file) {
+  const TemplateResolver resolver(root, scene);
+  try {
+    for (const auto& fixup : fixups) fixup(resolver);
+  } catch (const LoadError& e) {
+    throw FileError(e.describe(file));
+  } catch (const YAML::Exception& e) {
+    throw FileError(LoadError(e.mark, e.msg).describe(file));
+  }
+}
 
 }  // namespace
 
@@ -145,8 +172,8 @@ class SceneBuilder {
     return object;
   }
 
-  void resolve(const std::vector<std::shared_ptr<GameObject>>& roots, bool templateRoot) {
-    TreeResolver resolver(roots, templateRoot);
+  void resolve(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    const SceneResolver resolver(roots);
     for (auto& fixup : m_fixups) fixup(resolver);
     m_fixups.clear();
   }
@@ -199,26 +226,39 @@ class SceneBuilder {
     if (m_depth >= kMaxTemplateDepth) {
       throw LoadError(prefabNode.Mark(), "templates nested too deep (a template includes itself?)");
     }
-    return buildTemplateFile(m_assets, m_registry, m_templates, path, m_depth + 1);
+    return buildTemplateFile(m_assets, m_registry, m_templates, path, m_depth + 1, &m_fixups,
+                             nullptr);
   }
 
  public:
+  // Builds a template's object tree. Inside a file (`outer` set) its references wait for the
+  // whole scene, as "scene:" paths need it; otherwise they are resolved at once, "scene:" paths
+  // against `scene` (null: there is none).
   static std::shared_ptr<GameObject> buildTemplateFile(const Assets& assets,
                                                        const ComponentRegistry& registry,
                                                        TemplateCache& templates,
-                                                       const std::string& path, int depth) {
-    const YAML::Node& root = templates.get(path);
+                                                       const std::string& path, int depth,
+                                                       std::vector<ParseContext::Fixup>* outer,
+                                                       const ReferenceResolver* scene) {
+    const YAML::Node& node = templates.get(path);
     const std::string file = assets.resolve(path)->string();
     SceneBuilder b(assets, registry, templates, file, depth);
+    std::shared_ptr<GameObject> root;
     try {
-      std::vector<std::shared_ptr<GameObject>> roots{b.buildObject(root)};
-      b.resolve(roots, true);
-      return roots.front();
+      root = b.buildObject(node);
     } catch (const LoadError& e) {
       throw FileError(e.describe(file));
     } catch (const YAML::Exception& e) {
       throw FileError(LoadError(e.mark, e.msg).describe(file));
     }
+    if (outer) {
+      outer->push_back([root, fixups = std::move(b.m_fixups), file](const ReferenceResolver& r) {
+        resolveTemplate(fixups, *root, &r, file);
+      });
+    } else {
+      resolveTemplate(b.m_fixups, *root, scene, file);
+    }
+    return root;
   }
 
  private:
@@ -298,7 +338,7 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
       if (!objects.IsSequence()) throw LoadError(objects.Mark(), "objects must be a list");
       for (const auto& o : objects) scene->roots.push_back(b.buildObject(o));
     }
-    b.resolve(scene->roots, false);
+    b.resolve(scene->roots);
   } catch (const LoadError& e) {
     throw FileError(e.describe(file));
   } catch (const YAML::Exception& e) {
@@ -307,11 +347,15 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
   return scene;
 }
 
-std::shared_ptr<GameObject> SceneLoader::instantiate(const std::string& prefabPath) {
+std::shared_ptr<GameObject> SceneLoader::instantiate(
+    const std::string& prefabPath, const std::vector<std::shared_ptr<GameObject>>* sceneRoots) {
   if (std::string problem = m_assets.problem(prefabPath); !problem.empty()) {
     throw FileError(problem);
   }
-  return SceneBuilder::buildTemplateFile(m_assets, m_registry, m_templates, prefabPath, 0);
+  std::optional<SceneResolver> scene;
+  if (sceneRoots) scene.emplace(*sceneRoots);
+  return SceneBuilder::buildTemplateFile(m_assets, m_registry, m_templates, prefabPath, 0, nullptr,
+                                         scene ? &*scene : nullptr);
 }
 
 }  // namespace engine

@@ -22,7 +22,13 @@
 //       name: rock2                # activation, transform, and extra components and children
 //       position: [10, 0, 4]
 // A template file (assets/prefabs/NAME.yaml) holds one object under `object:`; the paths in it
-// start at that object ("/" is the template's root).
+// start at that object ("/" is the template's root, "/Child" its child). A path written
+// "scene:/Player/GunHolder" reaches past the template into the scene it is instantiated in,
+// from that scene's roots, so one template can serve every scene that has a /Player. Such
+// references are resolved once the whole scene is read (or, for a template instantiated at run
+// time, against the live scene); one that names nothing is an error at its place in the
+// template file, and the scene is not loaded (or the instance not made). In a scene file
+// "scene:/A" means the same as "/A".
 #pragma once
 
 #include "platform/engine/application.h"
@@ -71,8 +77,11 @@ class SceneLoader {
   std::unique_ptr<SceneDocument> loadScene(const std::string& sceneName);
   std::unique_ptr<SceneDocument> parseScene(const std::string& text, const std::string& file,
                                             const std::string& sceneName);
-  // One fresh object tree from a template; throws FileError.
-  std::shared_ptr<GameObject> instantiate(const std::string& prefabPath);
+  // One fresh object tree from a template, its "scene:" paths resolved among `sceneRoots` (the
+  // live scene's roots; null: there is no scene to reach); throws FileError.
+  std::shared_ptr<GameObject> instantiate(
+      const std::string& prefabPath,
+      const std::vector<std::shared_ptr<GameObject>>* sceneRoots = nullptr);
 
  private:
   const Assets& m_assets;

@@ -162,7 +162,7 @@ GameObject& World::createObject(std::string name) {
 GameObject& World::instantiate(const std::string& prefabPath, std::optional<Vec3> position,
                                std::optional<Quat> rotation) {
   SceneLoader loader(m_assets, ComponentRegistry::global(), *m_templates);
-  std::shared_ptr<GameObject> o = loader.instantiate(prefabPath);
+  std::shared_ptr<GameObject> o = loader.instantiate(prefabPath, &m_roots);
   if (position) o->transform().setLocalPosition(*position);
   if (rotation) o->transform().setLocalRotation(*rotation);
   o->setWorldRecursive(this);

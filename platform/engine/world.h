@@ -131,7 +131,8 @@ class World {
   // --- objects
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return m_roots; }
   GameObject& createObject(std::string name);
-  // Creates the template's object in the scene, awake at once; throws FileError.
+  // Creates the template's object in the scene, awake at once; its "scene:" references name
+  // objects of the running scene. Throws FileError, and then the scene is as it was.
   GameObject& instantiate(const std::string& prefabPath, std::optional<Vec3> position = {},
                           std::optional<Quat> rotation = {});
   // Destruction at frame step 7, or once `delaySeconds` of scaled time have passed.

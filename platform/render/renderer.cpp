@@ -13,8 +13,10 @@
 #include "platform/render/texture_cache.h"
 #include "platform/render/ui_batch.h"
 #include "platform/render/ui_pass.h"
+#include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace render {
 
@@ -127,7 +129,11 @@ FrameStats Renderer::drawFrame(engine::World& world, int width, int height) {
   if (drawsWorld) scopeFlash = drawWorld(world, *camera, width, height, stats);
 
   p.ui.begin(world.app().screenSize(), width, height);
-  if (drawsWorld && camera->fieldOfView < kScopeFieldOfView) p.ui.drawScope(scopeFlash);
+  if (drawsWorld && camera->fieldOfView < kScopeFieldOfView) {
+    std::optional<gui::Rect> glass;
+    if (const auto* ring = world.findObjectOfType<ui::ScopeRing>()) glass = ring->screenRect();
+    p.ui.drawScope(scopeFlash, glass);
+  }
   p.ui.drawRetained(p.snapshot.ui());
   p.ui.drawGui(world.gui().lastPass());
   p.batch.flush(stats.triangles, stats.drawCalls);

@@ -3,7 +3,8 @@
 // per shape kind) with the bullets' bodies when the camera draws tracers, the sky where they
 // left the screen uncovered, the glowing effects (muzzle flashes; tracers when the camera draws
 // them), then the 2D batch: the scope when the camera is zoomed in narrower than 40 degrees (lit
-// by the shooter's own muzzle flash), the retained UI and screen pictures in scene order, and
+// by the shooter's own muzzle flash; its glass where the scene's ui::ScopeRing puts it), the
+// retained UI and screen pictures in scene order, and
 // the immediate-mode GUI's last pass.
 //
 // Usage, with an OpenGL 3.3 core context current (a window's, or OffscreenContext):

@@ -147,16 +147,20 @@ void UiPass::plate(const gui::Rect& rect, glm::vec4 tint, bool highlighted) {
   m_batch.fill(rect, (highlighted ? kPlateHighlight : kPlate) * tint);
 }
 
-void UiPass::drawScope(float flash) {
+void UiPass::drawScope(float flash, const std::optional<gui::Rect>& glass) {
   const glm::vec2 fb = m_batch.viewSize();
   const float side = std::min(fb.x, fb.y);
-  const gui::Rect square{0.5f * (fb.x - side), 0.5f * (fb.y - side), side, side};
+  const gui::Rect square = glass
+                               ? toFramebuffer(*glass)
+                               : gui::Rect{0.5f * (fb.x - side), 0.5f * (fb.y - side), side, side};
   const glm::vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
-  // The bands beside (or above and below) the square.
+  // The bands beside, above and below the square.
+  const float right = square.x + square.width;
+  const float bottom = square.y + square.height;
   m_batch.fill({0.0f, 0.0f, square.x, fb.y}, black);
-  m_batch.fill({square.x + side, 0.0f, fb.x - square.x - side, fb.y}, black);
-  m_batch.fill({square.x, 0.0f, side, square.y}, black);
-  m_batch.fill({square.x, square.y + side, side, fb.y - square.y - side}, black);
+  m_batch.fill({right, 0.0f, fb.x - right, fb.y}, black);
+  m_batch.fill({square.x, 0.0f, square.width, square.y}, black);
+  m_batch.fill({square.x, bottom, square.width, fb.y - bottom}, black);
   if (m_assets.exists(kScopeTexture) && m_textures.get(kScopeTexture)) {
     image(kScopeTexture, square, gui::ScaleMode::StretchToFill, glm::vec4(1.0f));
   } else {

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -34,8 +35,9 @@ class UiPass {
 
   // Starts a frame: GUI coordinates span `screen`, the framebuffer is width x height.
   void begin(glm::vec2 screen, int width, int height);
-  // The scope over a zoomed view; `flash` (0..1) lights its glass after a shot.
-  void drawScope(float flash);
+  // The scope over a zoomed view, its round glass filling `glass` (screen units; none: a centred
+  // square on the screen's shorter side); `flash` (0..1) lights the glass after a shot.
+  void drawScope(float flash, const std::optional<gui::Rect>& glass);
   void drawRetained(const std::vector<UiElement>& elements);
   void drawGui(const std::vector<gui::DrawCall>& calls);
   // Fonts that could not be read since the last call.

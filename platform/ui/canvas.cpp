@@ -4,16 +4,50 @@
 #include "platform/ui/screen_picture.h"
 #include "platform/ui/ui_button.h"
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// The screen the object is drawn on; out of a world, the canvas's own size (or none).
+engine::Vec2 screenOf(const engine::GameObject& object, const Canvas* canvas) {
+  if (engine::World* world = object.world()) return world->app().screenSize();
+  return canvas ? canvas->referenceSize : engine::Vec2(0.0f);
+}
+
+const Canvas* canvasAbove(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->parent()) {
+    if (const Canvas* canvas = o->getComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+engine::Vec2 stretchOf(const engine::GameObject& object, const Canvas& canvas) {
+  return screenOf(object, &canvas) / glm::max(canvas.referenceSize, engine::Vec2(1.0f));
+}
+
+}  // namespace
+
+float uniformScaleOf(const engine::GameObject& object) {
+  const Canvas* canvas = canvasAbove(object);
+  if (!canvas) return 1.0f;
+  const engine::Vec2 s = stretchOf(object, *canvas);
+  return std::min(s.x, s.y);
+}
 
 gui::Rect screenRectOf(const engine::GameObject& object, const gui::Rect& rect) {
   for (const engine::GameObject* o = &object; o; o = o->parent()) {
-    const Canvas* canvas = o->getComponent<Canvas>();
-    if (!canvas) continue;
-    engine::World* world = object.world();
-    const engine::Vec2 screen = world ? world->app().screenSize() : canvas->referenceSize;
-    const engine::Vec2 s = screen / glm::max(canvas->referenceSize, engine::Vec2(1.0f));
-    return {rect.x * s.x, rect.y * s.y, rect.width * s.x, rect.height * s.y};
+    if (const ScreenAnchor* anchor = o->getComponent<ScreenAnchor>()) {
+      const engine::Vec2 screen = screenOf(object, canvasAbove(*o));
+      const float f = uniformScaleOf(object);
+      return {anchor->at.x * screen.x + rect.x * f, anchor->at.y * screen.y + rect.y * f,
+              rect.width * f, rect.height * f};
+    }
+    if (const Canvas* canvas = o->getComponent<Canvas>()) {
+      const engine::Vec2 s = stretchOf(object, *canvas);
+      return {rect.x * s.x, rect.y * s.y, rect.width * s.x, rect.height * s.y};
+    }
   }
   return rect;
 }
@@ -52,8 +86,9 @@ gui::Rect ScreenPicture::screenRect() const {
   engine::World* w = world();
   const engine::Vec2 screen = w ? w->app().screenSize() : engine::Vec2(0.0f);
   const engine::Vec3 anchor = gameObject().transform().position();
-  return {anchor.x * screen.x + pixelInset.x, anchor.y * screen.y + pixelInset.y, pixelInset.width,
-          pixelInset.height};
+  const float f = uniformScaleOf(gameObject());
+  return {anchor.x * screen.x + pixelInset.x * f, anchor.y * screen.y + pixelInset.y * f,
+          pixelInset.width * f, pixelInset.height * f};
 }
 
 bool ScreenPicture::containsScreenPoint(engine::Vec2 point) const {
@@ -67,6 +102,8 @@ void registerUiComponents() {
   r.add<Text>();
   r.add<Button>();
   r.add<ScreenPicture>();
+  r.add<ScreenAnchor>();
+  r.add<ScopeRing>();
 }
 
 }  // namespace ui

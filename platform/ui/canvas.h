@@ -1,6 +1,13 @@
 // The retained UI: a Canvas scales the rectangles of the UI elements below it from its
 // reference size to the screen; panels, texts and buttons are shown or hidden with their
 // objects. Rectangles are in canvas units, origin top-left, y down.
+//
+// Two layouts: an element stretches with the screen (x by width / reference width, y by height
+// / reference height), or, under a ScreenAnchor, it is pinned to a point of the screen and keeps
+// its shape: its rectangle is measured from that point and scaled by the canvas's uniform
+// factor. A control anchored to a corner stays in that corner, the size it was at the reference
+// size relative to the screen's shorter side, so controls laid out apart at the reference size
+// stay apart at any screen size.
 #pragma once
 
 #include "platform/engine/component_type.h"
@@ -17,9 +24,25 @@ class Canvas : public engine::ComponentOf<Canvas> {
   engine::Vec2 referenceSize{1024.0f, 768.0f};
 };
 
-// The screen rectangle of `rect` (canvas units) for a UI element on `object`: scaled by the
-// nearest Canvas above it, or taken as pixels when there is none.
+// Pins the UI elements of its object and of the objects below it to `at`, a point of the screen
+// as fractions of its width and height (0,0 top-left, 1,1 bottom-right, 0.5,0.5 the centre).
+class ScreenAnchor : public engine::ComponentOf<ScreenAnchor> {
+ public:
+  static void describe(engine::Binding<ScreenAnchor>& b) {
+    b.name("ScreenAnchor").field("at", &ScreenAnchor::at);
+  }
+  engine::Vec2 at{0.5f, 0.5f};
+};
+
+// The screen rectangle of `rect` (canvas units) for a UI element on `object`: stretched by the
+// nearest Canvas above it, or pinned by the nearest ScreenAnchor below that canvas; taken as
+// pixels (from the anchor point, if any) when there is no canvas.
 gui::Rect screenRectOf(const engine::GameObject& object, const gui::Rect& rect);
+
+// Screen pixels per canvas unit for anchored elements and screen pictures on `object`: the
+// smaller of screen / reference size on the two axes of the nearest Canvas above it; 1 when
+// there is none.
+float uniformScaleOf(const engine::GameObject& object);
 
 class Panel : public engine::ComponentOf<Panel> {
  public:
@@ -47,6 +70,20 @@ class Text : public engine::ComponentOf<Text> {
   gui::Rect rect;
   std::string text;
   gui::Style style;
+};
+
+// Where the zoomed view's scope sits: its round glass fills `rect` (canvas units; under a
+// ScreenAnchor at the centre it stays round and on the aim point), black all around it. Without
+// one the glass spans the screen's shorter side.
+class ScopeRing : public engine::ComponentOf<ScopeRing> {
+ public:
+  static void describe(engine::Binding<ScopeRing>& b) {
+    b.name("ScopeRing").field("rect", &ScopeRing::rect);
+  }
+  // The glass's square on the screen now, in pixels.
+  gui::Rect screenRect() const { return screenRectOf(gameObject(), rect); }
+
+  gui::Rect rect{-384.0f, -384.0f, 768.0f, 768.0f};
 };
 
 // Registers the retained-UI and screen-picture components with the scene loader.

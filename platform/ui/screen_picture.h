@@ -2,7 +2,9 @@
 // hooks to every component of its object (the classic menus' picture buttons, the level's fire
 // and zoom pictures). Its object's position x and y anchor it to the screen as fractions of the
 // screen's width and height (0,0 top-left, 1,1 bottom-right); `pixelInset` places it in pixels
-// from that anchor, so a picture anchored at 1,1 stays in the corner at any window size.
+// from that anchor, so a picture anchored at 1,1 stays in the corner at any window size. Under a
+// Canvas the inset is in canvas units, scaled as the canvas's anchored elements are (canvas.h),
+// so the picture keeps its size beside them.
 #pragma once
 
 #include "platform/engine/component_type.h"

@@ -10,6 +10,7 @@
 #include "platform/shooter/bullet_time_camera.h"
 #include "platform/shooter/first_person_controller.h"
 #include "platform/shooter/gun_holder.h"
+#include "platform/ui/canvas.h"
 #include "tests/render/render_world.h"
 
 #include <filesystem>
@@ -115,9 +116,12 @@ TEST_F(Effects, ThroughTheScopeTheFlashLightsTheGlassFromItsBottomEdge) {
   const std::vector<uint8_t> flash = w.render();
   shot("scope_flash", flash);
 
-  // The glass is the circle of radius 0.49 of the frame's height around its middle.
-  const glm::vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
-  const float radius = 0.49f * kHeight;
+  // The glass is the circle of radius 0.49 of the scope ring's side around its middle.
+  const auto* ring = w.world->findObjectOfType<ui::ScopeRing>();
+  ASSERT_NE(ring, nullptr);
+  const gui::Rect glass = ring->screenRect();
+  const glm::vec2 middle{glass.x + glass.width / 2.0f, glass.y + glass.height / 2.0f};
+  const float radius = 0.49f * glass.height;
   const glm::vec2 bottom = middle + glm::vec2(0, 0.88f * radius);
   const glm::vec2 top = middle - glm::vec2(0, 0.88f * radius);
   EXPECT_GT(brightened(before, flash, bottom, 10, 150), 300) << "a glow inside the bottom edge";

@@ -192,7 +192,7 @@ TEST_F(LevelRender, AMissingPictureIsReportedOnceAndDrawsNothing) {
   RenderWorld w;
   w.load("Level1");
   w.start(1.0f);
-  auto* picture = w.object("/ZoomButton").getComponent<ui::ScreenPicture>();
+  auto* picture = w.object("/Canvas/Hud/Zoom").getComponent<ui::ScreenPicture>();
   ASSERT_NE(picture, nullptr);
   picture->texture.path = "textures/ui/no_such_picture.png";
   w.render();
