@@ -27,6 +27,14 @@ uint64_t hashOf(std::string_view text) {
 
 }  // namespace
 
+void AnimalCall::describe(engine::Binding<AnimalCall>& b) {
+  b.name("AnimalCall")
+      .field("call", &AnimalCall::call)
+      .field("minInterval", &AnimalCall::minInterval)
+      .field("maxInterval", &AnimalCall::maxInterval)
+      .field("fullVolumeDistance", &AnimalCall::fullVolumeDistance);
+}
+
 void AnimalCall::onAwake() {
   engine::Random world = this->world()->random();
   const uint64_t drawn = static_cast<uint64_t>(world.nextU32()) << 32 | world.nextU32();

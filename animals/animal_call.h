@@ -24,13 +24,7 @@ namespace animals {
 
 class AnimalCall : public engine::ComponentOf<AnimalCall> {
  public:
-  static void describe(engine::Binding<AnimalCall>& b) {
-    b.name("AnimalCall")
-        .field("call", &AnimalCall::call)
-        .field("minInterval", &AnimalCall::minInterval)
-        .field("maxInterval", &AnimalCall::maxInterval)
-        .field("fullVolumeDistance", &AnimalCall::fullVolumeDistance);
-  }
+  static void describe(engine::Binding<AnimalCall>& b);
 
   void onAwake() override;
   void onEnable() override;

@@ -1,7 +1,6 @@
 #include "app/game_components.h"
 
-#include "animals/predators/predator_components.h"
-#include "animals/prey/prey_components.h"
+#include "animals/animal_components.h"
 #include "level/level_components.h"
 #include "level/player/player_components.h"
 #include "level/setup/setup_components.h"
@@ -23,8 +22,7 @@ void registerGameComponents() {
   level::registerMissionComponents();
   level::registerPlayerComponents();
   level::registerSetupComponents();
-  animals::registerPredatorComponents();
-  animals::registerPreyComponents();
+  animals::registerAnimalComponents();
   menus::registerMenuComponents();
 }
 

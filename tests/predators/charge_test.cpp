@@ -1,9 +1,9 @@
 // The attacking kinds of the fixture scene "Charge": the alert after the first shot and its wait,
 // the charge stage by stage along the attack points, the bite's reach and its drain of the
 // player's health per frame, the snow bear's hearing, a kill during the charge, and game over.
-#include "animals/predators/bear_controller_snow.h"
-#include "animals/predators/lion_controller.h"
-#include "animals/predators/wolf_controller.h"
+#include "animals/patrol/bear_controller_snow.h"
+#include "animals/patrol/lion_controller.h"
+#include "animals/patrol/wolf_controller.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"

@@ -1,7 +1,7 @@
 // The standard death of the kinds that die by the last body-hit name: once, with the kind's
 // clip and sound, collider off and tag "deadbody"; a dead animal only snaps to the ground. Two
 // animals with one hit name die from one hit; a head hit kills none of them.
-#include "animals/predators/patrol_animal.h"
+#include "animals/patrol/patrol_animal.h"
 #include "level/dragon_counter.h"
 #include "level/player/fps_input_controller.h"
 #include "platform/physics/components/collider.h"

@@ -1,7 +1,7 @@
 // The four-point patrol of every patrolling kind, on the ten lanes of the fixture scene "Patrol":
 // the clips on the way and on arrival, the wait at each point to the frame, the reach of 3 m
 // (closer than 3 arrives, exactly 3 does neither), the ground snap, and pausing.
-#include "animals/predators/patrol_animal.h"
+#include "animals/patrol/patrol_animal.h"
 #include "platform/engine/world.h"
 #include "tests/predators/predator_world.h"
 

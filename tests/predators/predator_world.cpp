@@ -1,6 +1,6 @@
 #include "tests/predators/predator_world.h"
 
-#include "animals/predators/predator_components.h"
+#include "animals/animal_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/gui_score.h"
@@ -27,7 +27,7 @@ PredatorWorld::PredatorWorld(const std::string& scene) {
   render::registerRenderComponents();
   ui::registerUiComponents();
   shooter::registerShooterComponents();
-  animals::registerPredatorComponents();
+  animals::registerAnimalComponents();
   engine::WorldSettings settings;
   settings.assetRoot = PREDATOR_FIXTURE_ASSETS;
   settings.fixedDeltaTime = 1.0f / 60.0f;

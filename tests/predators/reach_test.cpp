@@ -1,10 +1,10 @@
 // The attack and flight legs at exactly their reach, where the kinds differ: the charge runs on
 // at exactly 3, the stag's first run legs and the snow bear's chase do not, the stag's last run
 // leg does.
-#include "animals/predators/bear_controller_snow.h"
-#include "animals/predators/lion_controller.h"
-#include "animals/predators/stag_animal.h"
-#include "animals/predators/wolf_controller.h"
+#include "animals/patrol/bear_controller_snow.h"
+#include "animals/patrol/lion_controller.h"
+#include "animals/patrol/stag.h"
+#include "animals/patrol/wolf_controller.h"
 #include "level/play_state.h"
 #include "level/player_health.h"
 #include "tests/predators/predator_world.h"
@@ -40,7 +40,7 @@ void chargeStage(PredatorWorld& w, const std::string& animal, float stage) {
 }
 
 void fleeStage(PredatorWorld& w, const std::string& animal, float stage) {
-  auto& s = w.component<animals::FleeingStag>(animal);
+  auto& s = w.component<animals::Stag>(animal);
   s.bulletfire = true;
   s.runmode = true;
   s.runnumber = stage;

@@ -1,7 +1,8 @@
 // The stags of the fixture scene "Stags": the kill rule by the kind of shot with each kind's
 // label, each stag reading its own markers, the alert and the flight along the run points, the
 // snow stag's 25 m, and game over.
-#include "animals/predators/stag_animal.h"
+#include "animals/patrol/stag.h"
+
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
@@ -66,7 +67,7 @@ TEST_P(StagKillTest, AHitPaysByTheKindOfShotShowsItsLabelAndKillsOnce) {
   EXPECT_EQ(w.clip(k.stag), "death");
   EXPECT_EQ(w.object(k.stag).tag(), "deadbody");
   EXPECT_TRUE(w.component<physics::Collider>(k.stag).enabled()) << "a stag keeps its collider";
-  EXPECT_TRUE(w.component<animals::StagAnimal>(k.stag).death);
+  EXPECT_TRUE(w.component<animals::Stag>(k.stag).death);
 
   const engine::Vec3 fallen = w.position(k.stag);
   w.seconds(2.0f);
@@ -94,7 +95,7 @@ TEST(Stag, AHeadStrikeOnAnotherNameKillsNothingAndTheBodyIsNoLongerConsulted) {
   w.frames(1);
   w.strike("/Stag");
   w.frames(30);
-  EXPECT_FALSE(w.component<animals::StagAnimal>("/Stag").death);
+  EXPECT_FALSE(w.component<animals::Stag>("/Stag").death);
   EXPECT_EQ(level::playState(*w.world).headshoots + level::playState(*w.world).bodyshoots, 0);
   EXPECT_FALSE(w.logHas("head shoot"));
   EXPECT_FALSE(w.logHas("body shoot"));
@@ -106,8 +107,8 @@ TEST(Stag, OfTwoStagsWithOneHitNameOnlyTheOneStruckDies) {
   w.frames(10);
   w.strike("/HerdA/Twin");
   w.frames(1);
-  EXPECT_TRUE(w.component<animals::StagAnimal>("/HerdA/Twin").death);
-  EXPECT_FALSE(w.component<animals::StagAnimal>("/HerdB/Twin").death);
+  EXPECT_TRUE(w.component<animals::Stag>("/HerdA/Twin").death);
+  EXPECT_FALSE(w.component<animals::Stag>("/HerdB/Twin").death);
   EXPECT_EQ(level::playState(*w.world).bodyshoots, 1);
   const engine::Vec3 walking = w.position("/HerdB/Twin");
   w.frames(10);
@@ -124,7 +125,7 @@ struct StagSample {
 };
 
 std::vector<StagSample> record(PredatorWorld& w, const std::string& path, int frames) {
-  auto& stag = w.component<animals::FleeingStag>(path);
+  auto& stag = w.component<animals::Stag>(path);
   std::vector<StagSample> s;
   for (int i = 0; i < frames; ++i) {
     w.frames(1);
@@ -167,10 +168,10 @@ TEST(Stag, TheFirstShotFreezesARunningStagThreeSecondsThenItFleesToItsLastRunPoi
 TEST(Stag, ASnowStagWithinTwentyFivePatrolsOnFourSecondsThenFleesAndOneFartherNeverNotices) {
   PredatorWorld w("Stags");
   level::playState(*w.world).firestatus = true;
-  auto& far = w.component<animals::FleeingStag>("/SnowFar");
+  auto& far = w.component<animals::Stag>("/SnowFar");
   std::vector<StagSample> s;
   {
-    auto& near = w.component<animals::FleeingStag>("/SnowNear");
+    auto& near = w.component<animals::Stag>("/SnowNear");
     for (int i = 0; i < framesOf(10.0f); ++i) {
       w.frames(1);
       s.push_back({w.clip("/SnowNear"), near.runnumber, near.bulletfire, near.runmode,
@@ -222,7 +223,7 @@ TEST(Stag, GameOverStopsAFleeingStagWhereItIsAndItNoLongerReactsToHits) {
   w.seconds(1.0f);
   EXPECT_EQ(w.position("/RunStag"), stopped);
   EXPECT_EQ(w.clip("/RunStag"), "run");
-  EXPECT_FALSE(w.component<animals::StagAnimal>("/RunStag").death);
+  EXPECT_FALSE(w.component<animals::Stag>("/RunStag").death);
   EXPECT_EQ(level::playState(*w.world).headshoots, 0);
 }
 

@@ -1,6 +1,6 @@
 // Damage and the ragdoll swap of Status on the fixture scene "Status", and the bullet removal of
 // BulletHit and Bulletdestroy on "Bullets".
-#include "animals/predators/status.h"
+#include "animals/damage/status.h"
 
 #include "level/gui_score.h"
 #include "level/play_state.h"

@@ -1,8 +1,8 @@
 // The bears: the circuit before the first shot and beyond the alert range, the mauling bear's
 // run, bite and health drain, the ambush bear's two ambush points, its bite that ends the game
 // two seconds later, and the deaths of both.
-#include "animals/prey/bear_enemy.h"
-#include "animals/prey/bear_enemy1.h"
+#include "animals/ground/bear_enemy.h"
+#include "animals/ground/bear_enemy1.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"

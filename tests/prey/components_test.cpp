@@ -1,6 +1,6 @@
 // The scene names of the controllers and of the fields their scenes set, as the level and menu
 // scenes know them.
-#include "animals/prey/prey_components.h"
+#include "animals/animal_components.h"
 #include "platform/engine/component_type.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"Eagle_Controller", kWandering}));
 
 TEST_P(PreyComponents, IsRegisteredCreatableWithTheFieldsItsScenesSet) {
-  animals::registerPreyComponents();
+  animals::registerAnimalComponents();
   const Named& n = GetParam();
   const engine::ComponentType* type = engine::ComponentRegistry::global().find(n.component);
   ASSERT_NE(type, nullptr);

@@ -1,7 +1,8 @@
 // The ground animals: each kind's clip and ground snap, its death from one body hit on its own
 // hit name, and the running rabbit's waypoint circuit.
-#include "animals/prey/boar_controller_idle.h"
-#include "animals/prey/rabbit_controller.h"
+#include "animals/ground/ground_prey.h"
+
+#include "animals/ground/rabbit_controller.h"
 #include "level/dragon_counter.h"
 #include "platform/engine/random.h"
 #include "platform/physics/components/collider.h"
@@ -113,14 +114,14 @@ TEST(GroundPrey, DiesSilentlyWhileSoundEffectsAreOff) {
   w.frames(1);
   w.strike("/IdlingBoar");
   w.frames(1);
-  EXPECT_TRUE(w.component<animals::BoarController_Idle>("/IdlingBoar").death);
+  EXPECT_TRUE(w.component<animals::GroundPrey>("/IdlingBoar").death);
   EXPECT_TRUE(w.sounds().empty());
 }
 
 TEST(GroundPrey, TheBoarLivesOnItsOwnObjectWhateverItsModelFieldSaid) {
   PreyWorld w("GroundPrey");
   w.frames(1);
-  auto& boar = w.component<animals::BoarController_Idle>("/IdlingBoar");
+  auto& boar = w.component<animals::GroundPrey>("/IdlingBoar");
   EXPECT_EQ(boar.myTransform.get(), &w.object("/IdlingBoar"));
   w.strike("/IdlingBoar");
   w.frames(30);

@@ -1,6 +1,6 @@
 // The looping birds: the endless loop of four legs, the reach of 3 m, the kill counted at the
 // hit, and the fall under physics with its fall-clip rule and landing.
-#include "animals/prey/looping_bird.h"
+#include "animals/flight/looping_bird.h"
 #include "level/dragon_counter.h"
 #include "platform/animation/components/animation.h"
 #include "platform/physics/components/physics_components.h"

@@ -1,7 +1,7 @@
 // The menu's birds: the duck circles its three points at its own height whatever the play
 // state; the eagle stays put.
-#include "animals/prey/menu_duck.h"
-#include "animals/prey/menu_eagle.h"
+#include "animals/flight/menu_duck.h"
+#include "animals/flight/menu_eagle.h"
 #include "level/gui_controller.h"
 #include "tests/prey/prey_world.h"
 

@@ -1,7 +1,7 @@
 // The play state every controller reads: a game over freezes each of them where it is (only the
 // ground snap and physics go on), and no walk or flight clip starts while the game is over.
-#include "animals/prey/looping_bird.h"
-#include "animals/prey/wandering_bird.h"
+#include "animals/flight/looping_bird.h"
+#include "animals/flight/wandering_bird.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"

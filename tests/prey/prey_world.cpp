@@ -1,6 +1,6 @@
 #include "tests/prey/prey_world.h"
 
-#include "animals/prey/prey_components.h"
+#include "animals/animal_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
@@ -27,7 +27,7 @@ void registerComponents() {
   anim::registerAnimationComponents();
   audio::registerAudioComponents();
   shooter::registerShooterComponents();
-  animals::registerPreyComponents();
+  animals::registerAnimalComponents();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The wandering birds: the level waypoint circuit, and the fall whose kill counts only at the
 // landing.
-#include "animals/prey/wandering_bird.h"
+#include "animals/flight/wandering_bird.h"
 #include "level/dragon_counter.h"
 #include "platform/physics/components/physics_components.h"
 #include "tests/prey/prey_world.h"

@@ -1,0 +1,13 @@
+#include "animals/flight/menu_eagle.h"
+
+namespace animals {
+
+void MenuEagle::describe(engine::Binding<MenuEagle>& b) {
+  b.name("MenuEagle").field("Myself", &MenuEagle::Myself);
+}
+
+void MenuEagle::onStart() {
+  Myself = gameObject().ref();
+}
+
+}  // namespace animals
