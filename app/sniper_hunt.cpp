@@ -3,8 +3,10 @@
 //   sniper-hunt [--scene NAME] [--flag KEY] [--store PATH] [--fullscreen] [--size WxH]
 //               [--seed N] [--screenshot FILE.png] [--frames N]
 //
-// --flag starts a level as its level button does: it sets the level flag ("Staglevel3") and the
-// mission's kill target and time limit; without --scene the level's own scene is loaded.
+// --flag starts a level as its level button does (assets/data/level_buttons.yaml): only that
+// level flag ("Staglevel3") is set and the mission's kill target, countdown and mission line are
+// the level's; without --scene the level's own scene is loaded. --scene alone plays the scene's
+// first level, and a scene of no level is played without a mission.
 // --screenshot runs --frames frames (default 1) at a fixed 1/60 s offscreen, writes the last one
 // and exits; --frames alone runs that many frames in the window and exits.
 //
@@ -23,12 +25,7 @@
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
-#include "level/setup/duck_level_controller.h"
-#include "level/setup/level_2_controller.h"
-#include "level/setup/level_controller.h"
-#include "level/setup/level_controller_snow.h"
-#include "level/setup/stag_instantiate.h"
-#include "level/setup/wolf_instantiate.h"
+#include "menus/level_buttons.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/desktop/frame_pacer.h"
@@ -50,11 +47,13 @@
 #include "progress/progress_keys.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -65,7 +64,7 @@ constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 // ---------------------------------------------------------------- options
 
 struct Options {
-  std::string scene;  // "" = the flag's level scene, else kDefaultScene
+  std::string scene;  // "" = the level's own scene
   std::string flag;
   std::optional<std::filesystem::path> store;
   bool fullscreen = false;
@@ -75,9 +74,6 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   int frames = 0;  // 0 = play until the window closes
 };
-
-// The build list starts with a demo scene; until the menus exist the game opens on a level.
-constexpr std::string_view kDefaultScene = "Level5";
 
 int usage(const std::string& problem) {
   std::cerr << kProgram << ": " << problem << "\n"
@@ -137,57 +133,49 @@ std::string parseOptions(int argc, char** argv, Options& options) {
 
 // ---------------------------------------------------------------- missions
 
-// Each level scene with the set-up rows that say which level flags it plays.
-struct LevelScene {
-  std::string_view scene;
-  const level::SetupRules& (*rules)();
-};
-constexpr std::array<LevelScene, 6> kLevelScenes{{
-    {"Level1", &level::LevelController::rules},
-    {"Level2", &level::Level_2_Controller::rules},
-    {"Level3", &level::DuckLevelController::rules},
-    {"Level4", &level::WolfInstantiate::rules},
-    {"Level5", &level::StagInstantiate::rules},
-    {"Level6", &level::Level_Controller_Snow::rules},
-}};
+// The level a scene is played with when the command line names none.
+constexpr std::string_view kDefaultFlag = "Staglevel3";
 
-// The set-up rows name no kill target or time; until the level selection screens bring their
-// own table every level asks for two animals within a minute.
-constexpr int32_t kKillTarget = 2;
-constexpr int32_t kTimeLimitSeconds = 60;
-
-// By progress::Animal.
-constexpr std::array<std::string_view, progress::kAnimalCount> kAnimalPlurals{
-    "stags", "rabbits", "wolves", "boars", "eagles", "ducks"};
-
-struct LevelOfFlag {
-  std::string_view scene;
-  progress::Animal animal = progress::Animal::Stag;
-};
-
-std::optional<LevelOfFlag> levelOfFlag(const std::string& flag) {
-  for (const LevelScene& level : kLevelScenes) {
-    for (const level::SetupRow& row : level.rules().rows) {
-      if (level::flagOf(row) == flag) return LevelOfFlag{level.scene, row.animal};
-    }
-  }
-  return std::nullopt;
+std::string levelFlagList(std::span<const menus::LevelButton> buttons) {
+  std::string list;
+  for (const menus::LevelButton& b : buttons) list += (list.empty() ? "" : " ") + b.flag;
+  return list;
 }
 
-// What a level button does before it loads its scene: only this level's flag is set, and the
-// mission line, kill target and countdown are the level's.
-void startMission(engine::World& world, const std::string& flag, progress::Animal animal) {
-  store::Store& store = world.store();
-  for (int a = 0; a < progress::kAnimalCount; ++a) {
-    for (int n = 1; n <= progress::kLevelsPerAnimal; ++n) {
-      const std::string key = progress::levelFlag(static_cast<progress::Animal>(a), n);
-      if (key != flag && store.getInt(key) != 0) store.setInt(key, 0);
+// The level button the command line asks for: --flag's, the first of --scene's, or the default
+// level's; null for a scene that no button loads. The problem goes to `problem`.
+const menus::LevelButton* chosenLevel(std::span<const menus::LevelButton> buttons,
+                                      const Options& options, std::string& problem) {
+  if (!options.flag.empty()) {
+    const menus::LevelButton* b = menus::findLevelButton(buttons, options.flag);
+    if (!b) {
+      problem = "no level scene plays the flag " + options.flag + "; the level flags are " +
+                levelFlagList(buttons);
     }
+    return b;
   }
-  store.setInt(flag, 1);
-  level::playState(world).hint = "Hunt " + std::to_string(kKillTarget) + " " +
-                                 std::string(kAnimalPlurals[static_cast<int>(animal)]) + " in " +
-                                 std::to_string(kTimeLimitSeconds) + " seconds.";
+  if (options.scene.empty()) return menus::findLevelButton(buttons, kDefaultFlag);
+  const auto first = std::find_if(buttons.begin(), buttons.end(), [&](const menus::LevelButton& b) {
+    return b.scene == options.scene;
+  });
+  return first == buttons.end() ? nullptr : &*first;
+}
+
+// Hands the mission over as level selection and its button would: every other level flag
+// cleared, then the button's flags, mission parameters and indicator. Returns the scene to load.
+std::string startMission(engine::World& world, const menus::LevelButton* level,
+                         const Options& options) {
+  if (!level) return options.scene;
+  menus::clearLevelFlags(world.store());
+  menus::handOverMission(world, *level);
+  std::cout << kProgram << ": " << level->flag << ": " << level->missionLine << " ("
+            << level->killTarget << " in " << level->timeLimit << " s)" << std::endl;
+  if (options.scene.empty()) return level->scene;
+  if (options.scene != level->scene) {
+    std::cout << kProgram << ": " << level->flag << " is a level of " << level->scene << ", not of "
+              << options.scene << std::endl;
+  }
+  return options.scene;
 }
 
 // What the menus leave in the save on a first run, before any level: music and sound effects on
@@ -336,23 +324,14 @@ int play(const Options& options, store::Store& store) {
   world.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
 
   seedFirstRunChoices(store);
-  std::string scene = options.scene;
-  if (!options.flag.empty()) {
-    const std::optional<LevelOfFlag> level = levelOfFlag(options.flag);
-    if (!level) return usage("no level scene plays the flag " + options.flag);
-    if (scene.empty()) scene = level->scene;
-    if (scene != level->scene) {
-      std::cout << kProgram << ": " << options.flag << " is a level of " << level->scene
-                << ", not of " << scene << std::endl;
-    }
-    startMission(world, options.flag, level->animal);
-  }
-  if (scene.empty()) scene = kDefaultScene;
-  level::playState(world).totalanimals = kKillTarget;
-  level::playState(world).time_Limit = kTimeLimitSeconds;
-
+  std::string scene;
   try {
     world.loadBuildList();
+    const std::vector<menus::LevelButton> buttons = menus::readLevelButtons(world.assets());
+    std::string problem;
+    const menus::LevelButton* level = chosenLevel(buttons, options, problem);
+    if (!problem.empty()) return usage(problem);
+    scene = startMission(world, level, options);
   } catch (const engine::FileError& e) {
     std::cerr << kProgram << ": " << e.what() << std::endl;
     return 2;

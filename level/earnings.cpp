@@ -11,8 +11,6 @@ namespace level {
 
 namespace {
 
-using progress::Animal;
-
 struct EarningRates {
   Outcome outcome;
   int32_t headShot;
@@ -25,29 +23,6 @@ struct EarningRates {
 constexpr std::array<EarningRates, 2> kEarningRates{{
     {Outcome::Success, 50, 25, 25, 10},
     {Outcome::Failure, 0, 0, 50, 10},
-}};
-
-// The flags a scene's set-up reads, so a level unlocks in the scene its button opens.
-struct UnlockGroup {
-  std::string_view scene;
-  Animal animal;
-  std::array<int, progress::kLevelsPerAnimal> levels;  // in the order examined; unused slots 0
-};
-
-constexpr std::array<UnlockGroup, 13> kUnlockGroups{{
-    {"Level1", Animal::Wolf, {3, 4, 6, 8}},
-    {"Level1", Animal::Boar, {3, 5, 6, 7}},
-    {"Level2", Animal::Rabbit, {3, 5, 8}},
-    {"Level2", Animal::Eagle, {5, 6, 8}},
-    {"Level3", Animal::Stag, {2, 5, 8}},
-    {"Level3", Animal::Duck, {1, 2, 3, 4, 5, 6, 7, 8}},
-    {"Level4", Animal::Wolf, {1, 2}},
-    {"Level4", Animal::Boar, {1, 2, 4, 8}},
-    {"Level4", Animal::Eagle, {1, 2, 3, 4, 7}},
-    {"Level5", Animal::Stag, {3, 4, 7}},
-    {"Level5", Animal::Rabbit, {1, 2, 4, 6, 7}},
-    {"Level6", Animal::Stag, {1, 6}},
-    {"Level6", Animal::Wolf, {5, 7}},
 }};
 
 int32_t clamp32(int64_t v) {
@@ -72,12 +47,10 @@ int32_t cashAfter(int32_t cash, int32_t earned) {
   return clamp32(int64_t{cash} + earned);
 }
 
-void unlockLevels(store::Store& store, engine::DebugLog& log, std::string_view scene) {
-  for (const UnlockGroup& group : kUnlockGroups) {
-    if (group.scene != scene) continue;
+void unlockLevels(store::Store& store, engine::DebugLog& log, std::span<const UnlockGroup> groups) {
+  for (const UnlockGroup& group : groups) {
     const std::string_view progressKey = progress::progressKey(group.animal);
     for (int level : group.levels) {
-      if (level == 0) break;
       if (store.getInt(progress::levelFlag(group.animal, level)) != 1) continue;
       if (store.getInt(progressKey) < level + 1) saveInt(store, log, progressKey, level + 1);
     }

@@ -1,11 +1,13 @@
-// What a finished mission is worth: the cash each kill and each second left pays, and the level
-// flags whose win opens the animal's next level, one table each.
+// What a finished mission is worth: the cash each kill and each second left pays, and the
+// progress a win raises.
 #pragma once
 
+#include "level/setup/setup_table.h"
 #include "platform/engine/debug_log.h"
 #include "platform/store/store.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace level {
@@ -34,9 +36,10 @@ Earned missionEarnings(Outcome outcome, const KillCounts& kills, int32_t seconds
 // The cash after `earned` is added to `cash`, kept inside the 32-bit range.
 int32_t cashAfter(int32_t cash, int32_t earned);
 
-// After a win in `scene`: every level flag of the scene's groups that is set raises its animal's
-// progress key to the flag's level + 1, never lowering it. Other scenes unlock nothing.
-void unlockLevels(store::Store& store, engine::DebugLog& log, std::string_view scene);
+// After a win: every level of `groups` whose flag is set raises its animal's progress key to the
+// level + 1, never lowering it. The groups are the running scene's set-up rows
+// (sceneUnlockGroups), so a level opens in the scene its button sends it to.
+void unlockLevels(store::Store& store, engine::DebugLog& log, std::span<const UnlockGroup> groups);
 
 // Stores `value` under `key`. A store that cannot save leaves the key as it was and the reason
 // goes to the log: play goes on with the values it has.

@@ -5,6 +5,7 @@
 #include "level/dragon_counter.h"
 #include "level/earnings.h"
 #include "level/player_health.h"
+#include "level/setup/level_setup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
@@ -260,7 +261,7 @@ void GUI_Controller::handleSuccess() {
     earn = cashAfter(play().earning, total);
     earnings(earn);
     level = w.buildIndex() + 1;
-    unlockLevels(w.store(), w.log(), w.sceneName());
+    unlockLevels(w.store(), w.log(), sceneUnlockGroups(w));
     play().adstatus = false;
     adService().showInterstitial();
     w.log().write("gamewin admob");

@@ -1,6 +1,7 @@
 #include "level/setup/mission_intro.h"
 
-#include "level/gui_controller.h"
+#include "level/play_state.h"
+#include "platform/engine/world.h"
 
 namespace level {
 

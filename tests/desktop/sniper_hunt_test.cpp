@@ -117,6 +117,19 @@ TEST_F(SniperHuntTest, ScreenshotOfALevelIsAPictureAndTheLevelFlagIsSaved) {
   EXPECT_EQ(store->getInt("Music"), 2);
 }
 
+TEST_F(SniperHuntTest, AFlagHandsOverTheMissionOfItsLevelButton) {
+  const fs::path shot = dir / "eagles.png";
+  const RunResult r =
+      run("--flag Eaglelevel7 --screenshot " + shot.string() + " --store " + save.string());
+  if (r.status == kNoOpenGl) GTEST_SKIP() << "no OpenGL context on this machine: " << r.output;
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("Eaglelevel7: Hunt Eight Eagle by sniper gun. (8 in 50 s)"),
+            std::string::npos)
+      << r.output;
+  auto store = store::SqliteStore::open(save);
+  EXPECT_EQ(store->getInt("Eaglelevel7"), 1);
+}
+
 TEST_F(SniperHuntTest, ScreenshotTakesTheWindowSizeAsked) {
   const fs::path shot = dir / "small.png";
   const RunResult r =
@@ -142,6 +155,7 @@ TEST_F(SniperHuntTest, BadCommandLinesExitWithStatusTwoNamingTheProblem) {
            Case{store + "--seed x", "--seed needs"},
            Case{store + "--scene", "--scene needs"},
            Case{store + "--flag Staglevel9", "no level scene plays the flag Staglevel9"},
+           Case{store + "--flag Staglevel9", "the level flags are Staglevel1 Staglevel2"},
            Case{store + "--scene NoSuchScene", "no scene NoSuchScene"},
            Case{"--store " + dir.string(), dir.string()},
        }) {

@@ -6,7 +6,7 @@
 #include "progress/progress_keys.h"
 #include "tests/level/level_fixtures.h"
 
-#include <array>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -66,68 +66,44 @@ TEST(MissionEarnings, CashAfterStaysInsideTheIntegerRange) {
   EXPECT_EQ(level::cashAfter(kMin + 5, -145), kMin);
 }
 
-// The groups every level scene unlocks, written out level by level.
-struct Group {
-  std::string_view scene;
-  progress::Animal animal;
-  std::vector<int> levels;
-};
-
-const std::vector<Group>& expectedGroups() {
-  using progress::Animal;
-  static const std::vector<Group> groups = {
-      {"Level1", Animal::Wolf, {3, 4, 6, 8}},
-      {"Level1", Animal::Boar, {3, 5, 6, 7}},
-      {"Level2", Animal::Rabbit, {3, 5, 8}},
-      {"Level2", Animal::Eagle, {5, 6, 8}},
-      {"Level3", Animal::Stag, {2, 5, 8}},
-      {"Level3", Animal::Duck, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"Level4", Animal::Wolf, {1, 2}},
-      {"Level4", Animal::Boar, {1, 2, 4, 8}},
-      {"Level4", Animal::Eagle, {1, 2, 3, 4, 7}},
-      {"Level5", Animal::Stag, {3, 4, 7}},
-      {"Level5", Animal::Rabbit, {1, 2, 4, 6, 7}},
-      {"Level6", Animal::Stag, {1, 6}},
-      {"Level6", Animal::Wolf, {5, 7}},
+// The groups of "Level2" as its set-up rows give them (tests/level_setup checks every scene's).
+const std::vector<level::UnlockGroup>& level2Groups() {
+  static const std::vector<level::UnlockGroup> groups{
+      {progress::Animal::Rabbit, {3, 5, 8}},
+      {progress::Animal::Eagle, {5, 6, 8}},
   };
   return groups;
 }
 
-bool inGroupOf(std::string_view scene, progress::Animal animal, int level) {
-  for (const Group& g : expectedGroups()) {
-    if (g.scene != scene || g.animal != animal) continue;
-    for (int n : g.levels) {
-      if (n == level) return true;
-    }
-  }
-  return false;
-}
-
-constexpr std::array<std::string_view, 9> kScenes{"Level1", "Level2", "Level3",
-                                                  "Level4", "Level5", "Level6",
-                                                  "Level8", "Level9", "LevelSelection"};
-
-// Each of the 48 flags alone, in every scene: raised to N + 1 where the scene's group holds the
-// flag, untouched everywhere else.
-TEST(UnlockLevels, EachFlagRaisesItsAnimalOnlyInItsScene) {
-  for (std::string_view scene : kScenes) {
-    for (int a = 0; a < progress::kAnimalCount; ++a) {
-      const auto animal = static_cast<progress::Animal>(a);
-      for (int n = 1; n <= progress::kLevelsPerAnimal; ++n) {
-        SCOPED_TRACE(std::string(scene) + " " + progress::levelFlag(animal, n));
-        store::MemoryStore store;
-        engine::DebugLog log;
-        store.setInt(progress::levelFlag(animal, n), 1);
-        level::unlockLevels(store, log, scene);
-        const int expected = inGroupOf(scene, animal, n) ? n + 1 : 0;
-        EXPECT_EQ(store.getInt(progress::progressKey(animal)), expected);
-        for (int other = 0; other < progress::kAnimalCount; ++other) {
-          if (other == a) continue;
-          EXPECT_FALSE(store.hasKey(progress::progressKey(static_cast<progress::Animal>(other))));
-        }
+TEST(UnlockLevels, EachFlagOfAGroupRaisesItsAnimalAndNoOther) {
+  for (int a = 0; a < progress::kAnimalCount; ++a) {
+    const auto animal = static_cast<progress::Animal>(a);
+    for (int n = 1; n <= progress::kLevelsPerAnimal; ++n) {
+      SCOPED_TRACE(progress::levelFlag(animal, n));
+      store::MemoryStore store;
+      engine::DebugLog log;
+      store.setInt(progress::levelFlag(animal, n), 1);
+      level::unlockLevels(store, log, level2Groups());
+      bool inGroup = false;
+      for (const level::UnlockGroup& g : level2Groups()) {
+        inGroup =
+            inGroup || (g.animal == animal && std::count(g.levels.begin(), g.levels.end(), n));
+      }
+      EXPECT_EQ(store.getInt(progress::progressKey(animal)), inGroup ? n + 1 : 0);
+      for (int other = 0; other < progress::kAnimalCount; ++other) {
+        if (other == a) continue;
+        EXPECT_FALSE(store.hasKey(progress::progressKey(static_cast<progress::Animal>(other))));
       }
     }
   }
+}
+
+TEST(UnlockLevels, NoGroupsUnlockNothing) {
+  store::MemoryStore store;
+  engine::DebugLog log;
+  store.setInt("RabbitLevel5", 1);
+  level::unlockLevels(store, log, {});
+  EXPECT_FALSE(store.hasKey("RabbitLevelCompleted"));
 }
 
 TEST(UnlockLevels, ProgressNeverDecreases) {
@@ -142,7 +118,7 @@ TEST(UnlockLevels, ProgressNeverDecreases) {
     engine::DebugLog log;
     store.setInt("RabbitLevel5", 1);
     store.setInt("RabbitLevelCompleted", c.stored);
-    level::unlockLevels(store, log, "Level2");
+    level::unlockLevels(store, log, level2Groups());
     EXPECT_EQ(store.getInt("RabbitLevelCompleted"), c.expected);
   }
 }
@@ -153,7 +129,7 @@ TEST(UnlockLevels, EveryFlagOfTheGroupIsExamined) {
   store.setInt("RabbitLevel3", 1);
   store.setInt("RabbitLevel8", 1);
   store.setInt("Eaglelevel6", 1);
-  level::unlockLevels(store, log, "Level2");
+  level::unlockLevels(store, log, level2Groups());
   EXPECT_EQ(store.getInt("RabbitLevelCompleted"), 9);
   EXPECT_EQ(store.getInt("EagleLevelCompleted"), 7);
 }
@@ -163,7 +139,7 @@ TEST(UnlockLevels, OnlyTheValueOneCountsAsSet) {
   engine::DebugLog log;
   store.setInt("RabbitLevel3", 2);
   store.setString("RabbitLevel5", "1");
-  level::unlockLevels(store, log, "Level2");
+  level::unlockLevels(store, log, level2Groups());
   EXPECT_FALSE(store.hasKey("RabbitLevelCompleted"));
 }
 

@@ -5,6 +5,7 @@
 #include "level/gui_score.h"
 #include "level/level_components.h"
 #include "level/player_health.h"
+#include "level/setup/setup_components.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
@@ -23,6 +24,7 @@ void registerLevelFixtureComponents() {
   ui::registerUiComponents();
   audio::registerAudioComponents();
   level::registerMissionComponents();
+  level::registerSetupComponents();
   auto& r = engine::ComponentRegistry::global();
   r.add<GunHolderStandIn>();
   r.add<GuiMatrixProbe>();

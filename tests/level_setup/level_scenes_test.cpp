@@ -1,7 +1,7 @@
 // The six level scenes as the game loads them: for every level flag, which objects end active,
 // where the player stands and what the fog does; and the cases where several flags, or none,
 // are set.
-#include "level/setup/setup_rules.h"
+#include "level/setup/setup_table.h"
 #include "platform/shooter/first_person_controller.h"
 #include "tests/level_setup/level_world.h"
 

@@ -1,0 +1,58 @@
+#include "level/setup/level_setup.h"
+
+#include "level/setup/setup_table_codec.h"
+#include "platform/engine/world.h"
+#include "platform/store/store.h"
+
+#include <algorithm>
+
+namespace level {
+
+namespace {
+
+void movePlayer(engine::GameObject& player, const engine::GameObject& point) {
+  engine::Transform& t = player.transform();
+  t.setPosition(point.transform().position());
+  t.setRotation(point.transform().rotation());
+}
+
+bool listed(const std::vector<engine::Ref<engine::GameObject>>& objects,
+            const engine::GameObject* object) {
+  return std::any_of(objects.begin(), objects.end(),
+                     [&](const engine::Ref<engine::GameObject>& o) { return o.get() == object; });
+}
+
+}  // namespace
+
+void LevelSetup::describe(engine::Binding<LevelSetup>& b) {
+  b.name("LevelSetup").field("setup", &LevelSetup::setup);
+}
+
+void LevelSetup::onAwake() {
+  applySetup(*world(), setup);
+}
+
+void applySetup(engine::World& world, const SetupTable& table) {
+  if (table.resetsTimeScale) world.setTimeScale(1.0f);
+  const store::Store& store = world.store();
+  for (const SetupRow* row :
+       rowsToApply(table, [&](const SetupRow& r) { return store.getInt(r.flag) == 1; })) {
+    if (engine::GameObject* player = table.player.get(); player && row->camera) {
+      movePlayer(*player, *row->camera);
+    }
+    if (row->fog) {
+      world.app().fog().enabled = true;
+      world.app().ambientLight() = kFogAmbient;
+    }
+    for (const engine::Ref<engine::GameObject>& object : table.switched) {
+      if (object) object->setActive(listed(row->active, object.get()));
+    }
+  }
+}
+
+std::vector<UnlockGroup> sceneUnlockGroups(const engine::World& world) {
+  const LevelSetup* setup = world.findObjectOfType<LevelSetup>();
+  return setup ? unlockGroups(setup->setup) : std::vector<UnlockGroup>{};
+}
+
+}  // namespace level

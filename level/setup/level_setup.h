@@ -1,0 +1,38 @@
+// The set-up component of every level scene. Once per scene load it reads the level flags and
+// applies the rows of its table that apply (see SetupTable): it puts the time scale back to 1
+// when the table says so, then for each row moves the player to the row's camera point (position,
+// then rotation), turns the fog on for a fog row, and activates the row's objects while
+// deactivating every other switched object. A scene started with none of its flags at 1 keeps
+// every object, and the player, as the scene placed them.
+//
+// It acts when it wakes, as the scene goes live. Scenes list its object first, so the animals it
+// switches off never run at all and the player's rig wakes already standing at its camera point.
+//
+// The scenes know it by the names the level scenes have always used (setup_components.h).
+#pragma once
+
+#include "level/setup/setup_table.h"
+#include "platform/engine/component_type.h"
+
+namespace engine {
+class World;
+}
+
+namespace level {
+
+class LevelSetup : public engine::ComponentOf<LevelSetup> {
+ public:
+  static void describe(engine::Binding<LevelSetup>& b);
+
+  void onAwake() override;
+
+  SetupTable setup;
+};
+
+// Reads the flags from the world's store and applies the rows of `table` that apply.
+void applySetup(engine::World& world, const SetupTable& table);
+
+// The unlock groups of the running scene's set-up; none in a scene without one.
+std::vector<UnlockGroup> sceneUnlockGroups(const engine::World& world);
+
+}  // namespace level

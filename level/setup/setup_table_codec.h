@@ -1,0 +1,31 @@
+// How a scene file writes a level's set-up table, as the `setup` field of its set-up component:
+//
+//   setup:
+//     evaluation: firstPerAnimal      # or everyRow (see Evaluation); default firstPerAnimal
+//     resetsTimeScale: true           # optional: time scale 1 before any row
+//     player: /Player                 # the player's root, needed by rows with a camera point
+//     switched: [/Stag1, /Stag2, /Rabbit0]
+//     rows:
+//       - {flag: Staglevel3, camera: /campoint1, active: [/Stag1, /Stag2]}
+//       - {flag: Ducklevel1, fog: true, active: [/Duck1]}
+//       - {flag: Lionlevel1, unlocks: false, active: [/Stag1]}
+//
+// A row's flag is one of the 48 level flags or a campaign flag, each at most once per table; a
+// campaign flag opens no level, so its row says `unlocks: false`. A row turns on the objects it
+// lists, every one of them switched, and turns the other switched objects off. A camera point is
+// an empty marker (no components, no children). Every fault is a load error at its place.
+#pragma once
+
+#include "level/setup/setup_table.h"
+#include "platform/engine/field_codec.h"
+
+namespace engine {
+
+template <>
+struct FieldCodec<level::SetupTable> {
+  static std::string typeName() { return "level set-up table"; }
+  static void parse(const YAML::Node& n, level::SetupTable& v, ParseContext& ctx);
+  static std::string format(const level::SetupTable& v);
+};
+
+}  // namespace engine
