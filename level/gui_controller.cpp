@@ -6,8 +6,10 @@
 #include "level/earnings.h"
 #include "level/player_health.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
 
 #include <algorithm>
