@@ -1,7 +1,7 @@
 // Text helpers the scenario runner's parts share: words of a line, the rest after some words.
 #pragma once
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/world.h"
 
 #include <string>

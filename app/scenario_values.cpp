@@ -1,6 +1,7 @@
 // What print and expect read: store keys, statics, fields, objects, the scene and the GUI.
 #include "app/scenario_runner.h"
 #include "platform/engine/clip_source.h"
+#include "platform/engine/field_codec.h"
 #include "platform/gui/context.h"
 #include "platform/store/store.h"
 

@@ -2,6 +2,7 @@
 
 #include "level/earnings.h"
 #include "level/play_state.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "progress/progress_keys.h"
 

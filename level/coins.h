@@ -2,7 +2,7 @@
 // starting purse of 600 for a player who has none.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "level/dragon_counter.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace level {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "level/play_state.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/routine.h"
 
 #include <cstdint>

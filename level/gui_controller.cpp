@@ -7,8 +7,10 @@
 #include "level/player_health.h"
 #include "level/setup/level_setup.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
 
 #include <algorithm>

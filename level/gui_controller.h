@@ -7,9 +7,9 @@
 #pragma once
 
 #include "level/play_state.h"
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
-#include "platform/ui/gui_codecs.h"
+#include "platform/engine/component_of.h"
+#include "platform/gui/draw_call.h"
+#include "platform/gui/style.h"
 
 #include <cstdint>
 #include <string>

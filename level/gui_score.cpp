@@ -1,6 +1,7 @@
 #include "level/gui_score.h"
 
 #include "level/play_state.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace level {

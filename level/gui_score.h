@@ -1,7 +1,7 @@
 // The level's score holder: one point per ragdoll death. Nothing in the game reads it.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "level/player_health.h"
 
 #include "level/play_state.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace level {

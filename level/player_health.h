@@ -2,7 +2,7 @@
 // mission, and keeps it lost against a later success.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace level {
 

@@ -1,11 +1,16 @@
 #include "menus/bgmusic.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
 
 namespace menus {
+
+void bgmusic::describe(engine::Binding<bgmusic>& b) {
+  b.name("bgmusic").field("bgmusicaud", &bgmusic::bgmusicaud);
+}
 
 void bgmusic::onAwake() {
   if (!getComponent<audio::AudioSource>()) {

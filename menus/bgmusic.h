@@ -5,16 +5,13 @@
 // the source as the scene set it up.
 #pragma once
 
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 
 namespace menus {
 
 class bgmusic : public engine::ComponentOf<bgmusic> {
  public:
-  static void describe(engine::Binding<bgmusic>& b) {
-    b.name("bgmusic").field("bgmusicaud", &bgmusic::bgmusicaud);
-  }
+  static void describe(engine::Binding<bgmusic>& b);
 
   void onAwake() override;
   void onUpdate() override;

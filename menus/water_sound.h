@@ -5,16 +5,13 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 
 namespace menus {
 
 class waterSound : public engine::ComponentOf<waterSound> {
  public:
-  static void describe(engine::Binding<waterSound>& b) {
-    b.name("waterSound").field("source", &waterSound::source);
-  }
+  static void describe(engine::Binding<waterSound>& b);
 
   void onAwake() override;
 

@@ -1,9 +1,20 @@
 #include "level/player/buttons.h"
 
 #include "level/player/component_ref.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
+#include "platform/ui/gui_codecs.h"
+#include "platform/ui/screen_picture.h"
 
 namespace level {
+
+void Buttons::describe(engine::Binding<Buttons>& b) {
+  b.name("Buttons")
+      .field("btn_Textures", &Buttons::btn_Textures)
+      .field("btn_GUITexture", &Buttons::btn_GUITexture)
+      .field("btn_Name", &Buttons::btn_Name)
+      .field("action", &Buttons::action);
+}
 
 void Buttons::onStart() {
   action = refTo(getComponent<shooter::GunHolder>());

@@ -3,13 +3,16 @@
 // the picture shows its pressed texture from a touch that began on it until that touch lifts.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
+#include "platform/gui/draw_call.h"
 #include "platform/shooter/gun_holder.h"
-#include "platform/ui/gui_codecs.h"
-#include "platform/ui/screen_picture.h"
 
 #include <string>
 #include <vector>
+
+namespace ui {
+class ScreenPicture;
+}
 
 namespace level {
 
@@ -18,13 +21,7 @@ class Buttons : public engine::ComponentOf<Buttons> {
   static constexpr size_t kNormal = 0;
   static constexpr size_t kPressed = 1;
 
-  static void describe(engine::Binding<Buttons>& b) {
-    b.name("Buttons")
-        .field("btn_Textures", &Buttons::btn_Textures)
-        .field("btn_GUITexture", &Buttons::btn_GUITexture)
-        .field("btn_Name", &Buttons::btn_Name)
-        .field("action", &Buttons::action);
-  }
+  static void describe(engine::Binding<Buttons>& b);
 
   void onStart() override;
   void onUpdate() override;

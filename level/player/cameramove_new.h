@@ -2,7 +2,7 @@
 // the object about the vertical axis (a showcase that the player spins with a finger).
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace level {
 
@@ -11,11 +11,7 @@ class Cameramove_New : public engine::ComponentOf<Cameramove_New> {
   // Degrees of yaw per unit of the "Mouse X" axis per xSpeed.
   static constexpr float kAxisScale = 0.02f;
 
-  static void describe(engine::Binding<Cameramove_New>& b) {
-    b.name("Cameramove_New")
-        .field("xSpeed", &Cameramove_New::xSpeed)
-        .field("x", &Cameramove_New::x);
-  }
+  static void describe(engine::Binding<Cameramove_New>& b);
 
   void onUpdate() override;
 

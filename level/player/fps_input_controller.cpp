@@ -3,6 +3,7 @@
 #include "level/gui_controller.h"
 #include "level/play_state.h"
 #include "level/player/component_ref.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace level {

@@ -3,7 +3,7 @@
 // not running; the fire button does nothing once the mission is over or before it starts.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/shooter/first_person_controller.h"
 #include "platform/shooter/gun_holder.h"
 #include "platform/shooter/touch_area.h"

@@ -2,7 +2,7 @@
 // game time, so it stands still while the game is paused.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace level {
 
@@ -10,7 +10,7 @@ class Weapon_Rotation : public engine::ComponentOf<Weapon_Rotation> {
  public:
   static constexpr float kDegreesPerSecond = 100.0f;
 
-  static void describe(engine::Binding<Weapon_Rotation>& b) { b.name("Weapon_Rotation"); }
+  static void describe(engine::Binding<Weapon_Rotation>& b);
 
   void onUpdate() override;
 };

@@ -1,9 +1,21 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace audio {
+
+void AudioSource::describe(engine::Binding<AudioSource>& b) {
+  b.name("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("mute", &AudioSource::mute)
+      .op("Play", &AudioSource::Play)
+      .op("Stop", &AudioSource::Stop);
+}
 
 AudioBackend* AudioSource::backend() const {
   engine::World* w = world();

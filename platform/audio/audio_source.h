@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/audio/audio_backend.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <utility>
 #include <vector>
@@ -13,16 +13,7 @@ namespace audio {
 
 class AudioSource : public engine::ComponentOf<AudioSource> {
  public:
-  static void describe(engine::Binding<AudioSource>& b) {
-    b.name("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("mute", &AudioSource::mute)
-        .op("Play", &AudioSource::Play)
-        .op("Stop", &AudioSource::Stop);
-  }
+  static void describe(engine::Binding<AudioSource>& b);
 
   // Starts the source's clip from its beginning, ending what it played before.
   void play();

@@ -8,9 +8,10 @@
 // codecs register a fixup that runs once every object of the file exists.
 #pragma once
 
+#include "platform/engine/asset_path.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/color.h"
-#include "platform/engine/component.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/load_error.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
@@ -37,16 +38,6 @@ struct ParseContext {
   const Assets* assets = nullptr;  // null: asset paths are not checked
   std::string fieldName;
   std::vector<Fixup>* fixups = nullptr;  // null: references cannot be set here
-};
-
-template <class T>
-struct FieldCodec;
-
-template <class T>
-concept HasFieldCodec = requires(const YAML::Node& n, T& v, ParseContext& c) {
-  { FieldCodec<T>::typeName() } -> std::convertible_to<std::string>;
-  FieldCodec<T>::parse(n, v, c);
-  { FieldCodec<T>::format(v) } -> std::convertible_to<std::string>;
 };
 
 // Scalar helpers shared by the codecs.
@@ -161,17 +152,7 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
-// Files of the asset folder, each kind checked for its folder's file.
-struct AssetPath {
-  std::string path;  // "" for none
-  bool empty() const { return path.empty(); }
-};
-struct SoundAsset : AssetPath {};
-struct PrefabAsset : AssetPath {};
-struct ModelAsset : AssetPath {};
-struct TextureAsset : AssetPath {};
-struct HeightmapAsset : AssetPath {};
-
+// Checks the path against the asset folder when the context has one.
 void parseAssetPath(const YAML::Node& n, AssetPath& v, ParseContext& ctx);
 
 template <class T>

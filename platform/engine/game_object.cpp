@@ -1,6 +1,6 @@
 #include "platform/engine/game_object.h"
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/world.h"
 
 #include <algorithm>

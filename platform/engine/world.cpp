@@ -1,5 +1,6 @@
 #include "platform/engine/world.h"
 
+#include "platform/engine/field_codec.h"
 #include "platform/engine/scene_loader.h"
 #include "platform/gui/context.h"
 #include "platform/store/store.h"

@@ -15,7 +15,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/assets.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scheduler.h"

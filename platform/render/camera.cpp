@@ -1,10 +1,21 @@
 #include "platform/render/camera.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
 
 namespace render {
+
+void Camera::describe(engine::Binding<Camera>& b) {
+  b.name("Camera")
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClip", &Camera::nearClip)
+      .field("farClip", &Camera::farClip)
+      .field("clearColor", &Camera::clearColor)
+      .field("depth", &Camera::depth)
+      .field("drawsTracers", &Camera::drawsTracers);
+}
 
 Camera* Camera::main(const engine::World& world) {
   Camera* first = nullptr;

@@ -2,21 +2,13 @@
 // active one tagged "MainCamera", else the first active camera).
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace render {
 
 class Camera : public engine::ComponentOf<Camera> {
  public:
-  static void describe(engine::Binding<Camera>& b) {
-    b.name("Camera")
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClip", &Camera::nearClip)
-        .field("farClip", &Camera::farClip)
-        .field("clearColor", &Camera::clearColor)
-        .field("depth", &Camera::depth)
-        .field("drawsTracers", &Camera::drawsTracers);
-  }
+  static void describe(engine::Binding<Camera>& b);
   static Camera* main(const engine::World& world);
 
   float fieldOfView = 60.0f;  // vertical, degrees

@@ -1,8 +1,17 @@
 #include "platform/render/muzzle_flash.h"
 
+#include "platform/engine/component_type.h"
+
 #include <algorithm>
 
 namespace render {
+
+void MuzzleFlash::describe(engine::Binding<MuzzleFlash>& b) {
+  b.name("MuzzleFlash")
+      .field("seconds", &MuzzleFlash::seconds)
+      .field("size", &MuzzleFlash::size)
+      .field("color", &MuzzleFlash::color);
+}
 
 void MuzzleFlash::fire(double time) {
   m_firedAt = time;

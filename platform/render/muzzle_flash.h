@@ -5,7 +5,7 @@
 // scope (the flash under the zoomed camera), as an orange glow inside the scope's edge instead.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <cstdint>
 
@@ -13,12 +13,7 @@ namespace render {
 
 class MuzzleFlash : public engine::ComponentOf<MuzzleFlash> {
  public:
-  static void describe(engine::Binding<MuzzleFlash>& b) {
-    b.name("MuzzleFlash")
-        .field("seconds", &MuzzleFlash::seconds)
-        .field("size", &MuzzleFlash::size)
-        .field("color", &MuzzleFlash::color);
-  }
+  static void describe(engine::Binding<MuzzleFlash>& b);
 
   // A shot at scaled game time `time`.
   void fire(double time);

@@ -1,6 +1,9 @@
 #include "platform/render/scene_snapshot.h"
 
 #include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen_picture.h"
+#include "platform/ui/ui_button.h"
 
 namespace render {
 

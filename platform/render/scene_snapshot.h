@@ -1,16 +1,13 @@
 // What one frame draws, gathered in one walk over the active objects in scene order: the camera
 // to look through, the model parts, the muzzle flashes and tracers, and the retained-UI elements
-// and screen pictures. Reused from
-// frame to frame so gathering allocates nothing once the vectors have grown.
+// and screen pictures. Reused from frame to frame so gathering allocates nothing once the vectors
+// have grown.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
 #include "platform/render/camera.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/screen_picture.h"
-#include "platform/ui/ui_button.h"
 
 #include <vector>
 

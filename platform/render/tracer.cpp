@@ -1,10 +1,23 @@
 #include "platform/render/tracer.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 #include <algorithm>
 
 namespace render {
+
+void Tracer::describe(engine::Binding<Tracer>& b) {
+  b.name("Tracer")
+      .field("points", &Tracer::points)
+      .field("seconds", &Tracer::seconds)
+      .field("width", &Tracer::width)
+      .field("color", &Tracer::color)
+      .field("bodyLength", &Tracer::bodyLength)
+      .field("bodyDiameter", &Tracer::bodyDiameter)
+      .field("bodyColor", &Tracer::bodyColor)
+      .field("tipColor", &Tracer::tipColor);
+}
 
 void Tracer::record(engine::Vec3 position, double time) {
   m_trail.push_back({position, time});

@@ -12,7 +12,7 @@
 // and far too small to matter.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <cstdint>
 #include <deque>
@@ -26,17 +26,7 @@ class Tracer : public engine::ComponentOf<Tracer> {
     double time;  // scaled game time
   };
 
-  static void describe(engine::Binding<Tracer>& b) {
-    b.name("Tracer")
-        .field("points", &Tracer::points)
-        .field("seconds", &Tracer::seconds)
-        .field("width", &Tracer::width)
-        .field("color", &Tracer::color)
-        .field("bodyLength", &Tracer::bodyLength)
-        .field("bodyDiameter", &Tracer::bodyDiameter)
-        .field("bodyColor", &Tracer::bodyColor)
-        .field("tipColor", &Tracer::tipColor);
-  }
+  static void describe(engine::Binding<Tracer>& b);
 
   // The kept positions, oldest first.
   const std::deque<Point>& trail() const { return m_trail; }

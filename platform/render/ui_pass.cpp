@@ -2,6 +2,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/render/scope_overlay.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen_picture.h"
+#include "platform/ui/ui_button.h"
 
 #include <algorithm>
 #include <cmath>

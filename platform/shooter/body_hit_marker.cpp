@@ -1,5 +1,6 @@
 #include "platform/shooter/body_hit_marker.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace shooter {

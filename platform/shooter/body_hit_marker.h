@@ -7,7 +7,7 @@
 // the collider object struck.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "platform/shooter/bullet.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/physics/components/physics_system.h"
 #include "platform/shooter/body_hit_marker.h"
@@ -10,6 +11,16 @@
 #include <algorithm>
 
 namespace shooter {
+
+void Bullet::describe(engine::Binding<Bullet>& b) {
+  b.name("Bullet")
+      .field("launchForce", &Bullet::launchForce)
+      .field("hitForce", &Bullet::hitForce)
+      .field("firstRayLength", &Bullet::firstRayLength)
+      .field("mass", &Bullet::mass)
+      .field("gravity", &Bullet::gravity)
+      .field("lifetime", &Bullet::lifetime);
+}
 
 void Bullet::setShooter(engine::GameObject* shooter) {
   m_shooter = shooter ? shooter->ref() : engine::Ref<engine::GameObject>();

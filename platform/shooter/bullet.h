@@ -9,7 +9,7 @@
 // Flight runs on scaled game time: a paused game holds its bullets in the air.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/shooter/tuning.h"
 
 namespace shooter {
@@ -18,15 +18,7 @@ class Bullet : public engine::ComponentOf<Bullet> {
  public:
   static constexpr const char* kTag = "Bullet";
 
-  static void describe(engine::Binding<Bullet>& b) {
-    b.name("Bullet")
-        .field("launchForce", &Bullet::launchForce)
-        .field("hitForce", &Bullet::hitForce)
-        .field("firstRayLength", &Bullet::firstRayLength)
-        .field("mass", &Bullet::mass)
-        .field("gravity", &Bullet::gravity)
-        .field("lifetime", &Bullet::lifetime);
-  }
+  static void describe(engine::Binding<Bullet>& b);
 
   // The object whose colliders the bullet passes through: the rig that fired it.
   void setShooter(engine::GameObject* shooter);

@@ -1,9 +1,19 @@
 #include "platform/shooter/bullet_time_camera.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 
 namespace shooter {
+
+void BulletTimeCamera::describe(engine::Binding<BulletTimeCamera>& b) {
+  b.name("BulletTimeCamera")
+      .field("followTarget", &BulletTimeCamera::followTarget)
+      .field("targetRoot", &BulletTimeCamera::targetRoot)
+      .field("distance", &BulletTimeCamera::distance)
+      .field("height", &BulletTimeCamera::height)
+      .field("showSeconds", &BulletTimeCamera::showSeconds);
+}
 
 void BulletTimeCamera::onAwake() {
   show(false);

@@ -10,20 +10,13 @@
 // keeps the same distance from a bullet however far the bullet flew in the frame.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace shooter {
 
 class BulletTimeCamera : public engine::ComponentOf<BulletTimeCamera> {
  public:
-  static void describe(engine::Binding<BulletTimeCamera>& b) {
-    b.name("BulletTimeCamera")
-        .field("followTarget", &BulletTimeCamera::followTarget)
-        .field("targetRoot", &BulletTimeCamera::targetRoot)
-        .field("distance", &BulletTimeCamera::distance)
-        .field("height", &BulletTimeCamera::height)
-        .field("showSeconds", &BulletTimeCamera::showSeconds);
-  }
+  static void describe(engine::Binding<BulletTimeCamera>& b);
 
   // The object looked at; null ends the show at once.
   void setFollowTarget(engine::GameObject* target);

@@ -1,11 +1,21 @@
 #include "platform/shooter/first_person_controller.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/render/camera.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace shooter {
+
+void FirstPersonController::describe(engine::Binding<FirstPersonController>& b) {
+  b.name("FirstPersonController")
+      .field("view", &FirstPersonController::view)
+      .field("sensitivity", &FirstPersonController::sensitivity)
+      .field("referenceFieldOfView", &FirstPersonController::referenceFieldOfView)
+      .field("minPitch", &FirstPersonController::minPitch)
+      .field("maxPitch", &FirstPersonController::maxPitch);
+}
 
 namespace {
 // An angle in [0, 360) as a signed one in (-180, 180].

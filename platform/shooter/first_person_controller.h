@@ -4,20 +4,13 @@
 // moves across the target at the speed the finger moves. Without input the view holds still.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace shooter {
 
 class FirstPersonController : public engine::ComponentOf<FirstPersonController> {
  public:
-  static void describe(engine::Binding<FirstPersonController>& b) {
-    b.name("FirstPersonController")
-        .field("view", &FirstPersonController::view)
-        .field("sensitivity", &FirstPersonController::sensitivity)
-        .field("referenceFieldOfView", &FirstPersonController::referenceFieldOfView)
-        .field("minPitch", &FirstPersonController::minPitch)
-        .field("maxPitch", &FirstPersonController::maxPitch);
-  }
+  static void describe(engine::Binding<FirstPersonController>& b);
 
   // Turns the view by a look input in screen pixels (x right, y down): dragging right turns
   // right, dragging down looks down. A zero input changes nothing.

@@ -2,6 +2,7 @@
 
 #include "platform/animation/components/animation.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -14,6 +15,24 @@
 #include <numbers>
 
 namespace shooter {
+
+void Gun::describe(engine::Binding<Gun>& b) {
+  b.name("Gun")
+      .field("bullet", &Gun::bullet)
+      .field("muzzle", &Gun::muzzle)
+      .field("view", &Gun::view)
+      .field("fireInterval", &Gun::fireInterval)
+      .field("shotsPerBolt", &Gun::shotsPerBolt)
+      .field("magazineSize", &Gun::magazineSize)
+      .field("boltClip", &Gun::boltClip)
+      .field("boltSeconds", &Gun::boltSeconds)
+      .field("reloadSeconds", &Gun::reloadSeconds)
+      .field("zoomLevels", &Gun::zoomLevels)
+      .field("fireSound", &Gun::fireSound)
+      .field("boltEndSound", &Gun::boltEndSound)
+      .field("reloadStartSound", &Gun::reloadStartSound)
+      .field("reloadEndSound", &Gun::reloadEndSound);
+}
 
 namespace {
 // The gun's own bolt motion: it rolls over and back while the bolt is worked.

@@ -20,7 +20,7 @@
 // on scaled game time, so a paused game holds its guns where they are.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 #include <vector>
@@ -43,23 +43,7 @@ class Gun : public engine::ComponentOf<Gun> {
 
   enum class State { Ready, Bolting, Reloading };
 
-  static void describe(engine::Binding<Gun>& b) {
-    b.name("Gun")
-        .field("bullet", &Gun::bullet)
-        .field("muzzle", &Gun::muzzle)
-        .field("view", &Gun::view)
-        .field("fireInterval", &Gun::fireInterval)
-        .field("shotsPerBolt", &Gun::shotsPerBolt)
-        .field("magazineSize", &Gun::magazineSize)
-        .field("boltClip", &Gun::boltClip)
-        .field("boltSeconds", &Gun::boltSeconds)
-        .field("reloadSeconds", &Gun::reloadSeconds)
-        .field("zoomLevels", &Gun::zoomLevels)
-        .field("fireSound", &Gun::fireSound)
-        .field("boltEndSound", &Gun::boltEndSound)
-        .field("reloadStartSound", &Gun::reloadStartSound)
-        .field("reloadEndSound", &Gun::reloadEndSound);
-  }
+  static void describe(engine::Binding<Gun>& b);
 
   // Fires one bullet if the gun is ready; returns the bullet, or null when it did not fire.
   Bullet* fire();

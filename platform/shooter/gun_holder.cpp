@@ -1,9 +1,20 @@
 #include "platform/shooter/gun_holder.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/shooter/tuning.h"
 
 namespace shooter {
+
+void GunHolder::describe(engine::Binding<GunHolder>& b) {
+  b.name("GunHolder")
+      .field("guns", &GunHolder::guns)
+      .field("gunIndex", &GunHolder::gunIndex)
+      .op("Shoot", &GunHolder::Shoot)
+      .op("Zoom", &GunHolder::Zoom)
+      .op("diszoom", &GunHolder::diszoom)
+      .op("Reload", &GunHolder::Reload);
+}
 
 void GunHolder::onAwake() {
   if (guns.size() > static_cast<size_t>(kMaxGuns)) {

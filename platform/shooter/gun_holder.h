@@ -8,7 +8,7 @@
 // a held zoom button steps the scope once.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/shooter/gun.h"
 
 #include <vector>
@@ -19,15 +19,7 @@ class GunHolder : public engine::ComponentOf<GunHolder> {
  public:
   static constexpr int kMaxGuns = 8;
 
-  static void describe(engine::Binding<GunHolder>& b) {
-    b.name("GunHolder")
-        .field("guns", &GunHolder::guns)
-        .field("gunIndex", &GunHolder::gunIndex)
-        .op("Shoot", &GunHolder::Shoot)
-        .op("Zoom", &GunHolder::Zoom)
-        .op("diszoom", &GunHolder::diszoom)
-        .op("Reload", &GunHolder::Reload);
-  }
+  static void describe(engine::Binding<GunHolder>& b);
 
   // Fires the current gun if it is ready; true when a bullet left it.
   bool shoot();

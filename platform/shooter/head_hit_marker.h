@@ -2,7 +2,7 @@
 // body-hit name, so only the animals that read their own markers (stags) notice a head shot.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 
@@ -10,11 +10,7 @@ namespace shooter {
 
 class HeadHitMarker : public engine::ComponentOf<HeadHitMarker> {
  public:
-  static void describe(engine::Binding<HeadHitMarker>& b) {
-    b.name("HeadHitMarker")
-        .field("struck", &HeadHitMarker::struck)
-        .field("struckName", &HeadHitMarker::struckName);
-  }
+  static void describe(engine::Binding<HeadHitMarker>& b);
 
   // A bullet struck this marker's collider.
   void hit();

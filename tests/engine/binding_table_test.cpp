@@ -1,3 +1,4 @@
+#include "platform/engine/component_type.h"
 #include "platform/engine/scene_loader.h"
 #include "tests/engine/test_world.h"
 

@@ -1,10 +1,28 @@
 #include "tests/engine/fixture_components.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/gui_codecs.h"
 
 namespace fixtures {
+
+void Waiter::describe(engine::Binding<Waiter>& b) {
+  b.name("Waiter")
+      .field("seconds", &Waiter::seconds)
+      .field("key", &Waiter::key)
+      .field("startAtStart", &Waiter::startAtStart)
+      .op("StartWaiting", &Waiter::StartWaiting)
+      .op("InvokeLater", &Waiter::InvokeLater);
+}
+
+void StoreWriter::describe(engine::Binding<StoreWriter>& b) {
+  b.name("StoreWriter")
+      .field("key", &StoreWriter::key)
+      .op("WriteInt", &StoreWriter::WriteInt)
+      .op("WriteText", &StoreWriter::WriteText);
+}
 
 std::vector<std::string>& events() {
   static std::vector<std::string> e;

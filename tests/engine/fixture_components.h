@@ -2,11 +2,11 @@
 // does to them, wait, and write the store, so tests and fixture scenarios can watch.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/world.h"
+#include "platform/gui/style.h"
 #include "platform/store/store.h"
-#include "platform/ui/gui_codecs.h"
 
 #include <string>
 #include <vector>
@@ -68,14 +68,7 @@ class Probe : public engine::ComponentOf<Probe> {
 // `key` (and logs "waited").
 class Waiter : public engine::ComponentOf<Waiter> {
  public:
-  static void describe(engine::Binding<Waiter>& b) {
-    b.name("Waiter")
-        .field("seconds", &Waiter::seconds)
-        .field("key", &Waiter::key)
-        .field("startAtStart", &Waiter::startAtStart)
-        .op("StartWaiting", &Waiter::StartWaiting)
-        .op("InvokeLater", &Waiter::InvokeLater);
-  }
+  static void describe(engine::Binding<Waiter>& b);
   void onStart() override {
     if (startAtStart) StartWaiting();
   }
@@ -96,12 +89,7 @@ class Waiter : public engine::ComponentOf<Waiter> {
 // Writes the store when its operations are called: what a button binding reaches.
 class StoreWriter : public engine::ComponentOf<StoreWriter> {
  public:
-  static void describe(engine::Binding<StoreWriter>& b) {
-    b.name("StoreWriter")
-        .field("key", &StoreWriter::key)
-        .op("WriteInt", &StoreWriter::WriteInt)
-        .op("WriteText", &StoreWriter::WriteText);
-  }
+  static void describe(engine::Binding<StoreWriter>& b);
   void WriteInt(int32_t n) { world()->store().setInt(key, n); }
   void WriteText(const std::string& s) { world()->store().setString(key, s); }
   std::string key = "written";

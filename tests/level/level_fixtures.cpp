@@ -9,12 +9,23 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
+#include "platform/engine/component_type.h"
 #include "platform/gui/context.h"
 #include "platform/ui/canvas.h"
 
 #include <gtest/gtest.h>
 
 namespace leveltest {
+
+void GunHolderStandIn::describe(engine::Binding<GunHolderStandIn>& b) {
+  b.name("GunHolderStandIn")
+      .field("diszoomed", &GunHolderStandIn::diszoomed)
+      .op("diszoom", &GunHolderStandIn::diszoom);
+}
+
+void GuiMatrixProbe::describe(engine::Binding<GuiMatrixProbe>& b) {
+  b.name("GuiMatrixProbe");
+}
 
 void GuiMatrixProbe::onGUI() {
   seen = world()->gui().matrix();

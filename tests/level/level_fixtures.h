@@ -5,7 +5,7 @@
 
 #include "level/ad_hooks.h"
 #include "level/gui_controller.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/world.h"
 #include "platform/input/input_state.h"
 #include "platform/store/memory_store.h"
@@ -22,11 +22,7 @@ namespace leveltest {
 // Takes the gun holder's place on the player object: counts the "diszoom" messages.
 class GunHolderStandIn : public engine::ComponentOf<GunHolderStandIn> {
  public:
-  static void describe(engine::Binding<GunHolderStandIn>& b) {
-    b.name("GunHolderStandIn")
-        .field("diszoomed", &GunHolderStandIn::diszoomed)
-        .op("diszoom", &GunHolderStandIn::diszoom);
-  }
+  static void describe(engine::Binding<GunHolderStandIn>& b);
   void diszoom() { ++diszoomed; }
   int32_t diszoomed = 0;
 };
@@ -34,7 +30,7 @@ class GunHolderStandIn : public engine::ComponentOf<GunHolderStandIn> {
 // Draws after the player in every GUI pass and remembers the GUI matrix it finds there.
 class GuiMatrixProbe : public engine::ComponentOf<GuiMatrixProbe> {
  public:
-  static void describe(engine::Binding<GuiMatrixProbe>& b) { b.name("GuiMatrixProbe"); }
+  static void describe(engine::Binding<GuiMatrixProbe>& b);
   void onGUI() override;
   glm::mat4 seen{0.0f};
 };

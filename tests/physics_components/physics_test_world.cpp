@@ -1,5 +1,7 @@
 #include "tests/physics_components/physics_test_world.h"
 
+#include "platform/engine/component_type.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +11,14 @@
 #include <stdexcept>
 
 namespace physics_fixtures {
+
+void CollisionProbe::describe(engine::Binding<CollisionProbe>& b) {
+  b.name("CollisionProbe");
+}
+
+void UpdateHook::describe(engine::Binding<UpdateHook>& b) {
+  b.name("UpdateHook");
+}
 
 namespace {
 

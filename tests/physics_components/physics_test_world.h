@@ -34,7 +34,7 @@ std::vector<Heard>& heard();
 
 class CollisionProbe : public engine::ComponentOf<CollisionProbe> {
  public:
-  static void describe(engine::Binding<CollisionProbe>& b) { b.name("CollisionProbe"); }
+  static void describe(engine::Binding<CollisionProbe>& b);
   void onCollisionEnter(const engine::Collision& collision) override;
   std::function<void(const engine::Collision&)> then;  // runs after recording
 };
@@ -42,7 +42,7 @@ class CollisionProbe : public engine::ComponentOf<CollisionProbe> {
 // Runs `action` in its onUpdate, at frame step 4.
 class UpdateHook : public engine::ComponentOf<UpdateHook> {
  public:
-  static void describe(engine::Binding<UpdateHook>& b) { b.name("UpdateHook"); }
+  static void describe(engine::Binding<UpdateHook>& b);
   void onUpdate() override {
     if (action) action();
   }

@@ -6,7 +6,7 @@
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player/player_components.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/shooter/gun_holder.h"
 #include "progress/progress_keys.h"
 #include "tests/shooter/shooter_test_world.h"
@@ -21,9 +21,7 @@ namespace player_fixtures {
 // Counts the messages the picture buttons send to the player object.
 class MessageProbe : public engine::ComponentOf<MessageProbe> {
  public:
-  static void describe(engine::Binding<MessageProbe>& b) {
-    b.name("MessageProbe").op("Shoot", &MessageProbe::Shoot).op("Zoom", &MessageProbe::Zoom);
-  }
+  static void describe(engine::Binding<MessageProbe>& b);
   void Shoot() { ++shoots; }
   void Zoom() { ++zooms; }
   int shoots = 0;

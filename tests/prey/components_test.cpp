@@ -1,7 +1,7 @@
 // The scene names of the controllers and of the fields their scenes set, as the level and menu
 // scenes know them.
 #include "animals/animal_components.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

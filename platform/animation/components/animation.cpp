@@ -2,9 +2,21 @@
 
 #include "platform/animation/components/animation_system.h"
 #include "platform/animation/components/model_part.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace anim {
+
+void Animation::describe(engine::Binding<Animation>& b) {
+  b.name("Animation")
+      .field("model", &Animation::model)
+      .field("clip", &Animation::clip)
+      .field("playAutomatically", &Animation::playAutomatically)
+      .field("spawnParts", &Animation::spawnParts)
+      .op("Play", &Animation::Play)
+      .op("CrossFade", &Animation::CrossFade)
+      .op("Stop", &Animation::Stop);
+}
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/engine/clip_source.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <memory>
 #include <optional>
@@ -29,16 +29,7 @@ class Animation : public engine::ComponentOf<Animation>, public engine::ClipSour
   // Seconds of the CrossFade operation that scenes and messages call by name.
   static constexpr float kDefaultFadeSeconds = 0.3f;
 
-  static void describe(engine::Binding<Animation>& b) {
-    b.name("Animation")
-        .field("model", &Animation::model)
-        .field("clip", &Animation::clip)
-        .field("playAutomatically", &Animation::playAutomatically)
-        .field("spawnParts", &Animation::spawnParts)
-        .op("Play", &Animation::Play)
-        .op("CrossFade", &Animation::CrossFade)
-        .op("Stop", &Animation::Stop);
-  }
+  static void describe(engine::Binding<Animation>& b);
 
   // Sets the model of an animation built in code; an awake one binds its parts again.
   void setModel(const engine::ModelAsset& asset);

@@ -1,5 +1,7 @@
 #include "platform/animation/components/model_part.h"
 
+#include "platform/engine/component_type.h"
+
 #include <array>
 #include <utility>
 
@@ -29,6 +31,34 @@ std::optional<ShapeKind> shapeKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
+}  // namespace anim
+
+namespace engine {
+
+template <>
+struct FieldCodec<anim::ShapeKind> {
+  static std::string typeName() { return "shape (box, ellipsoid, cylinder, cone, none)"; }
+  static void parse(const YAML::Node& n, anim::ShapeKind& v, ParseContext&) {
+    const std::string name = scalarOf(n, "a shape");
+    const std::optional<anim::ShapeKind> kind = anim::shapeKindFromName(name);
+    if (!kind) throw LoadError(n.Mark(), "unknown shape \"" + name + "\" (" + typeName() + ")");
+    v = *kind;
+  }
+  static std::string format(const anim::ShapeKind& v) { return anim::shapeKindName(v); }
+};
+
+}  // namespace engine
+
+namespace anim {
+
+void ModelPart::describe(engine::Binding<ModelPart>& b) {
+  b.name("ModelPart")
+      .field("shape", &ModelPart::shape)
+      .field("size", &ModelPart::size)
+      .field("offset", &ModelPart::offset)
+      .field("color", &ModelPart::color);
+}
+
 void ModelPart::setShape(const Shape& source) {
   shape = source.kind;
   size = source.size;
@@ -37,14 +67,3 @@ void ModelPart::setShape(const Shape& source) {
 }
 
 }  // namespace anim
-
-namespace engine {
-
-void FieldCodec<anim::ShapeKind>::parse(const YAML::Node& n, anim::ShapeKind& v, ParseContext&) {
-  const std::string name = scalarOf(n, "a shape");
-  const std::optional<anim::ShapeKind> kind = anim::shapeKindFromName(name);
-  if (!kind) throw LoadError(n.Mark(), "unknown shape \"" + name + "\" (" + typeName() + ")");
-  v = *kind;
-}
-
-}  // namespace engine

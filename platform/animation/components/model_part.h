@@ -4,7 +4,7 @@
 
 #include "platform/animation/rig.h"
 #include "platform/engine/color.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <optional>
 #include <string_view>
@@ -15,30 +15,9 @@ namespace anim {
 const char* shapeKindName(ShapeKind kind);
 std::optional<ShapeKind> shapeKindFromName(std::string_view name);
 
-}  // namespace anim
-
-namespace engine {
-
-template <>
-struct FieldCodec<anim::ShapeKind> {
-  static std::string typeName() { return "shape (box, ellipsoid, cylinder, cone, none)"; }
-  static void parse(const YAML::Node& n, anim::ShapeKind& v, ParseContext& ctx);
-  static std::string format(const anim::ShapeKind& v) { return anim::shapeKindName(v); }
-};
-
-}  // namespace engine
-
-namespace anim {
-
 class ModelPart : public engine::ComponentOf<ModelPart> {
  public:
-  static void describe(engine::Binding<ModelPart>& b) {
-    b.name("ModelPart")
-        .field("shape", &ModelPart::shape)
-        .field("size", &ModelPart::size)
-        .field("offset", &ModelPart::offset)
-        .field("color", &ModelPart::color);
-  }
+  static void describe(engine::Binding<ModelPart>& b);
 
   // Copies a rig part's shape.
   void setShape(const Shape& source);

@@ -7,9 +7,7 @@ namespace physics {
 
 class BoxCollider : public ColliderOf<BoxCollider> {
  public:
-  static void describe(engine::Binding<BoxCollider>& b) {
-    b.name("BoxCollider").field("center", &BoxCollider::center).field("size", &BoxCollider::size);
-  }
+  static void describe(engine::Binding<BoxCollider>& b);
 
   std::optional<ColliderShape> colliderShape() const override {
     return ColliderShape{BoxShape{0.5f * glm::abs(size)}, center};

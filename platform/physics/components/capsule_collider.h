@@ -11,12 +11,7 @@ namespace physics {
 
 class CapsuleCollider : public ColliderOf<CapsuleCollider> {
  public:
-  static void describe(engine::Binding<CapsuleCollider>& b) {
-    b.name("CapsuleCollider")
-        .field("center", &CapsuleCollider::center)
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height);
-  }
+  static void describe(engine::Binding<CapsuleCollider>& b);
 
   std::optional<ColliderShape> colliderShape() const override {
     return ColliderShape{CapsuleShape{std::abs(radius), std::abs(height)}, center};

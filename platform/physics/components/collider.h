@@ -11,7 +11,7 @@
 // be changed at any time; the body is rebuilt before the next step or ray cast.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/physics/body_desc.h"
 #include "platform/physics/body_id.h"
 

@@ -1,10 +1,18 @@
 #include "platform/physics/components/rigidbody.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/physics/components/physics_system.h"
 
 #include <algorithm>
 
 namespace physics {
+
+void Rigidbody::describe(engine::Binding<Rigidbody>& b) {
+  b.name("Rigidbody")
+      .field("mass", &Rigidbody::mass)
+      .field("useGravity", &Rigidbody::useGravity)
+      .field("isKinematic", &Rigidbody::isKinematic);
+}
 
 void Rigidbody::onEnable() {
   systemOf(*world()).addRigidbody(*this);

@@ -16,7 +16,7 @@
 // an active object; before that they read zero and are ignored.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/physics/body_id.h"
 
 namespace physics {
@@ -33,12 +33,7 @@ class Rigidbody : public engine::ComponentOf<Rigidbody> {
   static constexpr float kDefaultSphereRadius = 0.1f;  // metres
   static constexpr float kMinMass = 1e-3f;             // kg; smaller masses are raised to it
 
-  static void describe(engine::Binding<Rigidbody>& b) {
-    b.name("Rigidbody")
-        .field("mass", &Rigidbody::mass)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic);
-  }
+  static void describe(engine::Binding<Rigidbody>& b);
 
   float mass = 1.0f;  // kg
   bool useGravity = true;

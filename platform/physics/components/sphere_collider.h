@@ -9,11 +9,7 @@ namespace physics {
 
 class SphereCollider : public ColliderOf<SphereCollider> {
  public:
-  static void describe(engine::Binding<SphereCollider>& b) {
-    b.name("SphereCollider")
-        .field("center", &SphereCollider::center)
-        .field("radius", &SphereCollider::radius);
-  }
+  static void describe(engine::Binding<SphereCollider>& b);
 
   std::optional<ColliderShape> colliderShape() const override {
     return ColliderShape{SphereShape{std::abs(radius)}, center};

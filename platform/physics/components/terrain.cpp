@@ -1,9 +1,14 @@
 #include "platform/physics/components/terrain.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/physics/components/physics_system.h"
 #include "platform/physics/physics_error.h"
 
 namespace physics {
+
+void Terrain::describe(engine::Binding<Terrain>& b) {
+  b.name("Terrain").field("heightmap", &Terrain::heightmap).field("size", &Terrain::size);
+}
 
 Terrain* Terrain::active(engine::World& world) {
   const PhysicsSystem* system = world.system<PhysicsSystem>();

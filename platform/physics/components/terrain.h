@@ -6,7 +6,6 @@
 // debug log; it has no body and answers every height with its object's height.
 #pragma once
 
-#include "platform/engine/field_codec.h"
 #include "platform/physics/components/collider.h"
 #include "platform/physics/heightmap.h"
 
@@ -20,9 +19,7 @@ namespace physics {
 
 class Terrain : public ColliderOf<Terrain> {
  public:
-  static void describe(engine::Binding<Terrain>& b) {
-    b.name("Terrain").field("heightmap", &Terrain::heightmap).field("size", &Terrain::size);
-  }
+  static void describe(engine::Binding<Terrain>& b);
 
   engine::HeightmapAsset heightmap;  // 8- or 16-bit grayscale PNG
   // x extent, height of full white, z extent; metres.

@@ -1,4 +1,6 @@
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
+
+#include "platform/engine/field_codec.h"
 
 #include <charconv>
 #include <cmath>
