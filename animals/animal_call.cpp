@@ -2,6 +2,7 @@
 
 #include "level/gui_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/store/store.h"

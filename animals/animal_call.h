@@ -16,8 +16,7 @@
 // lists its own AnimalCall replaces the template's rather than adding a second voice.
 #pragma once
 
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/random.h"
 
 namespace animals {

@@ -1,5 +1,6 @@
 #include "animals/damage/bullet_hit.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace animals {

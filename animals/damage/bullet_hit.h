@@ -3,7 +3,7 @@
 // The scenes know both names, so both exist; they behave the same.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace animals {
 

@@ -7,8 +7,8 @@
 // step say so through DeathStep's switches.
 #pragma once
 
+#include "platform/engine/asset_path.h"
 #include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "animals/damage/status.h"
 
 #include "level/play_state.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/physics/components/rigidbody.h"

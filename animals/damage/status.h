@@ -7,8 +7,7 @@
 // parts of the ragdoll without a living counterpart keep the template's pose.
 #pragma once
 
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 #include "platform/shooter/bullet_time_camera.h"
 
 #include <cstdint>

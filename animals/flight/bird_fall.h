@@ -10,7 +10,7 @@
 // at the landing; a looping bird counted it at the hit.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 #include <string_view>

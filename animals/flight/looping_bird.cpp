@@ -4,6 +4,7 @@
 #include "animals/ground/model_actions.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 #include <array>

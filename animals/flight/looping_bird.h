@@ -12,7 +12,7 @@
 #pragma once
 
 #include "animals/flight/bird_fall.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <span>
 #include <string>

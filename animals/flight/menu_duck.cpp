@@ -2,6 +2,7 @@
 
 #include "animals/ground/model_actions.h"
 #include "animals/ground/waypoint_circuit.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace animals {

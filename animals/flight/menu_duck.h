@@ -3,7 +3,7 @@
 // waypoint_circuit.h). It pays no attention to play state.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "animals/flight/menu_eagle.h"
 
+#include "platform/engine/component_type.h"
+
 namespace animals {
 
 void MenuEagle::describe(engine::Binding<MenuEagle>& b) {

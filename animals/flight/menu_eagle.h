@@ -2,7 +2,7 @@
 // animation plays on its own.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace animals {
 

@@ -10,7 +10,7 @@
 
 #include "animals/flight/bird_fall.h"
 #include "animals/ground/waypoint_circuit.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <span>
 #include <string>

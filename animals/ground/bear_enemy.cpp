@@ -5,6 +5,7 @@
 #include "animals/ground/model_actions.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace animals {

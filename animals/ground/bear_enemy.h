@@ -12,7 +12,7 @@
 #pragma once
 
 #include "animals/ground/waypoint_circuit.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/routine.h"
 
 #include <string>

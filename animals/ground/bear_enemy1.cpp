@@ -6,6 +6,7 @@
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player_health.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
 namespace animals {

@@ -3,6 +3,7 @@
 #include "animals/damage/death_step.h"
 #include "animals/ground/model_actions.h"
 #include "level/gui_controller.h"
+#include "platform/engine/component_type.h"
 
 #include <array>
 

@@ -9,8 +9,7 @@
 // and the running rabbit then takes its waypoint step.
 #pragma once
 
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "animals/ground/waypoint_circuit.h"
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 

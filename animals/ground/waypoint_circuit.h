@@ -12,7 +12,7 @@
 // legs run way3, way1, way2, way3, way1, ... All walkers of a scene share the three waypoints.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/engine/math.h"
 
 #include <cstdint>

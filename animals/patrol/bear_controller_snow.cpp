@@ -2,6 +2,7 @@
 
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
+#include "platform/engine/component_type.h"
 
 namespace animals {
 

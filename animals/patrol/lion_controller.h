@@ -4,7 +4,7 @@
 #pragma once
 
 #include "animals/patrol/predator_animal.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 namespace animals {
 

@@ -14,8 +14,7 @@
 #pragma once
 
 #include "animals/damage/death_step.h"
-#include "platform/engine/component_type.h"
-#include "platform/engine/field_codec.h"
+#include "platform/engine/component_of.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "animals/patrol/patrol_walker.h"
 
 #include "level/gui_controller.h"
+#include "platform/engine/component_type.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "animals/patrol/patrol_animal.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <span>
 #include <string_view>

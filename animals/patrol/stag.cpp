@@ -3,6 +3,7 @@
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"

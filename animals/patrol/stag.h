@@ -20,7 +20,7 @@
 #pragma once
 
 #include "animals/patrol/patrol_animal.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/shooter/body_hit_marker.h"
 #include "platform/shooter/head_hit_marker.h"
 

@@ -1,5 +1,7 @@
 #include "animals/patrol/wolf_controller.h"
 
+#include "platform/engine/component_type.h"
+
 #include <array>
 
 namespace animals {

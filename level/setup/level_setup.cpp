@@ -1,6 +1,7 @@
 #include "level/setup/level_setup.h"
 
 #include "level/setup/setup_table_codec.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 

@@ -12,7 +12,9 @@
 #pragma once
 
 #include "level/setup/setup_table.h"
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
+
+#include <vector>
 
 namespace engine {
 class World;

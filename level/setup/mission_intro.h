@@ -2,18 +2,14 @@
 // its Start button closes it while starting the mission controller.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 #include "platform/ui/canvas.h"
 
 namespace level {
 
 class MissionIntro : public engine::ComponentOf<MissionIntro> {
  public:
-  static void describe(engine::Binding<MissionIntro>& b) {
-    b.name("MissionIntro")
-        .field("missionText", &MissionIntro::missionText)
-        .op("Close", &MissionIntro::Close);
-  }
+  static void describe(engine::Binding<MissionIntro>& b);
 
   // Hides the panel.
   void Close();

@@ -1,6 +1,8 @@
 #include "platform/ui/canvas.h"
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
+#include "platform/ui/gui_codecs.h"
 #include "platform/ui/screen_picture.h"
 #include "platform/ui/ui_button.h"
 
@@ -29,6 +31,33 @@ engine::Vec2 stretchOf(const engine::GameObject& object, const Canvas& canvas) {
 
 }  // namespace
 
+void Canvas::describe(engine::Binding<Canvas>& b) {
+  b.name("Canvas").field("referenceSize", &Canvas::referenceSize);
+}
+
+void ScreenAnchor::describe(engine::Binding<ScreenAnchor>& b) {
+  b.name("ScreenAnchor").field("at", &ScreenAnchor::at);
+}
+
+void Panel::describe(engine::Binding<Panel>& b) {
+  b.name("Panel")
+      .field("rect", &Panel::rect)
+      .field("color", &Panel::color)
+      .field("texture", &Panel::texture);
+}
+
+void Text::describe(engine::Binding<Text>& b) {
+  b.name("Text")
+      .field("rect", &Text::rect)
+      .field("text", &Text::text)
+      .field("style", &Text::style)
+      .op("SetText", &Text::SetText);
+}
+
+void ScopeRing::describe(engine::Binding<ScopeRing>& b) {
+  b.name("ScopeRing").field("rect", &ScopeRing::rect);
+}
+
 float uniformScaleOf(const engine::GameObject& object) {
   const Canvas* canvas = canvasAbove(object);
   if (!canvas) return 1.0f;
@@ -50,49 +79,6 @@ gui::Rect screenRectOf(const engine::GameObject& object, const gui::Rect& rect) 
     }
   }
   return rect;
-}
-
-bool Button::press(std::string& error) {
-  if (!isActiveAndEnabled()) {
-    error = gameObject().path() + " is hidden";
-    return false;
-  }
-  if (!interactable) {
-    error = gameObject().path() + " is not interactable";
-    return false;
-  }
-  // Copied: a binding may load a scene or destroy this button.
-  const std::vector<UiBinding> bindings = onClick;
-  for (const UiBinding& binding : bindings) {
-    if (!binding.invoke(error)) return false;
-  }
-  return true;
-}
-
-void Button::onUpdate() {
-  const auto& in = world()->input();
-  const gui::Rect r = screenRectOf(gameObject(), rect);
-  const bool inside = gui::hitTest(r, in.pointerPosition());
-  if (in.mouseButtonDown(0)) m_armed = inside && interactable;
-  if (in.mouseButtonUp(0)) {
-    const bool clicked = m_armed && inside;
-    m_armed = false;
-    std::string error;
-    if (clicked && !press(error)) world()->log().write("button " + error);
-  }
-}
-
-gui::Rect ScreenPicture::screenRect() const {
-  engine::World* w = world();
-  const engine::Vec2 screen = w ? w->app().screenSize() : engine::Vec2(0.0f);
-  const engine::Vec3 anchor = gameObject().transform().position();
-  const float f = uniformScaleOf(gameObject());
-  return {anchor.x * screen.x + pixelInset.x * f, anchor.y * screen.y + pixelInset.y * f,
-          pixelInset.width * f, pixelInset.height * f};
-}
-
-bool ScreenPicture::containsScreenPoint(engine::Vec2 point) const {
-  return gui::hitTest(screenRect(), point);
 }
 
 void registerUiComponents() {

@@ -10,17 +10,18 @@
 // stay apart at any screen size.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
+#include "platform/gui/draw_call.h"
 #include "platform/gui/rect.h"
-#include "platform/ui/gui_codecs.h"
+#include "platform/gui/style.h"
+
+#include <string>
 
 namespace ui {
 
 class Canvas : public engine::ComponentOf<Canvas> {
  public:
-  static void describe(engine::Binding<Canvas>& b) {
-    b.name("Canvas").field("referenceSize", &Canvas::referenceSize);
-  }
+  static void describe(engine::Binding<Canvas>& b);
   engine::Vec2 referenceSize{1024.0f, 768.0f};
 };
 
@@ -28,9 +29,7 @@ class Canvas : public engine::ComponentOf<Canvas> {
 // as fractions of its width and height (0,0 top-left, 1,1 bottom-right, 0.5,0.5 the centre).
 class ScreenAnchor : public engine::ComponentOf<ScreenAnchor> {
  public:
-  static void describe(engine::Binding<ScreenAnchor>& b) {
-    b.name("ScreenAnchor").field("at", &ScreenAnchor::at);
-  }
+  static void describe(engine::Binding<ScreenAnchor>& b);
   engine::Vec2 at{0.5f, 0.5f};
 };
 
@@ -46,12 +45,7 @@ float uniformScaleOf(const engine::GameObject& object);
 
 class Panel : public engine::ComponentOf<Panel> {
  public:
-  static void describe(engine::Binding<Panel>& b) {
-    b.name("Panel")
-        .field("rect", &Panel::rect)
-        .field("color", &Panel::color)
-        .field("texture", &Panel::texture);
-  }
+  static void describe(engine::Binding<Panel>& b);
   gui::Rect rect{0.0f, 0.0f, 1024.0f, 768.0f};
   engine::Color color{0.0f, 0.0f, 0.0f, 0.6f};
   gui::Texture texture;
@@ -59,13 +53,7 @@ class Panel : public engine::ComponentOf<Panel> {
 
 class Text : public engine::ComponentOf<Text> {
  public:
-  static void describe(engine::Binding<Text>& b) {
-    b.name("Text")
-        .field("rect", &Text::rect)
-        .field("text", &Text::text)
-        .field("style", &Text::style)
-        .op("SetText", &Text::SetText);
-  }
+  static void describe(engine::Binding<Text>& b);
   void SetText(const std::string& value) { text = value; }
   gui::Rect rect;
   std::string text;
@@ -77,9 +65,7 @@ class Text : public engine::ComponentOf<Text> {
 // one the glass spans the screen's shorter side.
 class ScopeRing : public engine::ComponentOf<ScopeRing> {
  public:
-  static void describe(engine::Binding<ScopeRing>& b) {
-    b.name("ScopeRing").field("rect", &ScopeRing::rect);
-  }
+  static void describe(engine::Binding<ScopeRing>& b);
   // The glass's square on the screen now, in pixels.
   gui::Rect screenRect() const { return screenRectOf(gameObject(), rect); }
 

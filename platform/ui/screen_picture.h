@@ -7,19 +7,15 @@
 // so the picture keeps its size beside them.
 #pragma once
 
-#include "platform/engine/component_type.h"
-#include "platform/ui/gui_codecs.h"
+#include "platform/engine/component_of.h"
+#include "platform/gui/draw_call.h"
+#include "platform/gui/rect.h"
 
 namespace ui {
 
 class ScreenPicture : public engine::ComponentOf<ScreenPicture>, public engine::PointerTarget {
  public:
-  static void describe(engine::Binding<ScreenPicture>& b) {
-    b.name("ScreenPicture")
-        .field("pixelInset", &ScreenPicture::pixelInset)
-        .field("texture", &ScreenPicture::texture)
-        .field("color", &ScreenPicture::color);
-  }
+  static void describe(engine::Binding<ScreenPicture>& b);
   bool containsScreenPoint(engine::Vec2 point) const override;
   // Where the picture is on the screen now, in pixels.
   gui::Rect screenRect() const;

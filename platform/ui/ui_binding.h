@@ -4,7 +4,7 @@
 // scene is read, so a button can never call something that is not there.
 #pragma once
 
-#include "platform/engine/component_type.h"
+#include "platform/engine/component_of.h"
 
 #include <string>
 
@@ -27,12 +27,3 @@ bool splitCall(const std::string& text, std::string& className, std::string& ope
                std::string& argument);
 
 }  // namespace ui
-
-namespace engine {
-template <>
-struct FieldCodec<ui::UiBinding> {
-  static std::string typeName() { return "button binding {target, call}"; }
-  static void parse(const YAML::Node& n, ui::UiBinding& v, ParseContext& ctx);
-  static std::string format(const ui::UiBinding& v);
-};
-}  // namespace engine

@@ -5,21 +5,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_binding.h"
 
+#include <string>
 #include <vector>
 
 namespace ui {
 
 class Button : public engine::ComponentOf<Button> {
  public:
-  static void describe(engine::Binding<Button>& b) {
-    b.name("Button")
-        .field("rect", &Button::rect)
-        .field("label", &Button::label)
-        .field("style", &Button::style)
-        .field("texture", &Button::texture)
-        .field("interactable", &Button::interactable)
-        .field("onClick", &Button::onClick);
-  }
+  static void describe(engine::Binding<Button>& b);
 
   // Runs the bindings as a press would; false (with `error`) when the button cannot be
   // pressed now (hidden or not interactable) or a binding failed.
