@@ -4,6 +4,7 @@
 #include "level/coins.h"
 #include "level/dragon_counter.h"
 #include "level/earnings.h"
+#include "level/outcome_board.h"
 #include "level/player_health.h"
 #include "level/setup/level_setup.h"
 #include "platform/audio/audio_source.h"
@@ -26,10 +27,13 @@ constexpr int32_t kTickSeconds = 4;  // the timer ticks from this many seconds l
 constexpr std::string_view kMainMenuScene = "Newmenu_OLD";
 constexpr std::string_view kLevelSelectionScene = "LevelSelection";
 
-// The outcome lines, each at this x and size, below half the design height by an offset.
+// The outcome lines, each at this x and size, from half the design height plus the first
+// offset down by the spacing.
 constexpr float kLineX = 600.0f;
 constexpr float kLineWidth = 130.0f;
 constexpr float kLineHeight = 20.0f;
+constexpr float kFirstLineOffset = -45.0f;
+constexpr float kLineSpacing = 55.0f;
 
 KillCounts currentKills(const PlayState& play) {
   return {play.headshoots, play.bodyshoots, play.killedanimals};
@@ -268,11 +272,10 @@ void GUI_Controller::handleSuccess() {
     adService().showInterstitial();
     w.log().write("gamewin admob");
   }
-  drawOutcomeLine(-45, "Head Shot: " + std::to_string(headbonus));
-  drawOutcomeLine(10, "Other Shot: " + std::to_string(otherbonus));
-  drawOutcomeLine(65, "Bonos Shot: " + std::to_string(bonus));
-  drawOutcomeLine(120, "Total: " + std::to_string(total));
-  drawOutcomeLine(175, "Earned: " + std::to_string(earn));
+  showOutcome(MissionCom,
+              {"Head Shot: " + std::to_string(headbonus),
+               "Other Shot: " + std::to_string(otherbonus), "Bonos Shot: " + std::to_string(bonus),
+               "Total: " + std::to_string(total), "Earned: " + std::to_string(earn)});
 }
 
 // After a success in the same pass the one-time work is done: only the panel and lines remain.
@@ -296,15 +299,25 @@ void GUI_Controller::handleFailure() {
     }
     w.log().write("gamefail admob");
   }
-  drawOutcomeLine(-45, "Kills: " + std::to_string(play().killedanimals));
-  drawOutcomeLine(10, "Reward: " + std::to_string(bonus));
-  drawOutcomeLine(65, "Total: " + std::to_string(total));
-  drawOutcomeLine(120, "Earned: " + std::to_string(earn));
+  showOutcome(MissionFail,
+              {"Kills: " + std::to_string(play().killedanimals), "Reward: " + std::to_string(bonus),
+               "Total: " + std::to_string(total), "Earned: " + std::to_string(earn)});
 }
 
-void GUI_Controller::drawOutcomeLine(float offset, const std::string& text) {
-  world()->gui().label({kLineX, originalHeight / 2.0f + offset, kLineWidth, kLineHeight}, text,
-                       rewardstyle);
+// The lines are drawn for this pass only; the panel keeps them, with the cash as stored now.
+void GUI_Controller::showOutcome(const engine::Ref<engine::GameObject>& panel,
+                                 const std::vector<std::string>& lines) {
+  gui::Context& g = world()->gui();
+  float y = originalHeight / 2.0f + kFirstLineOffset;
+  for (const std::string& line : lines) {
+    g.label({kLineX, y, kLineWidth, kLineHeight}, line, rewardstyle);
+    y += kLineSpacing;
+  }
+  engine::GameObject* shown = panel.get();
+  if (auto* board = shown ? shown->getComponent<OutcomeBoard>() : nullptr) {
+    board->show(lines,
+                "Cash: " + std::to_string(world()->store().getInt(progress::keys::Earnings)));
+  }
 }
 
 // ---------------------------------------------------------------- helpers

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace level {
 
@@ -44,9 +45,10 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   engine::SoundAsset failedsound;
   engine::Ref<engine::GameObject> timeraudio;  // active: the last seconds tick audibly
   engine::Ref<engine::GameObject> PauseMenu;
-  engine::Ref<engine::GameObject> MissionCom;   // success panel
-  engine::Ref<engine::GameObject> MissionFail;  // failure panel
-  engine::Ref<engine::GameObject> AllMenu;      // backdrop behind every panel
+  // The success and failure panels; an OutcomeBoard on either keeps the outcome's lines.
+  engine::Ref<engine::GameObject> MissionCom;
+  engine::Ref<engine::GameObject> MissionFail;
+  engine::Ref<engine::GameObject> AllMenu;  // backdrop behind every panel
   gui::Texture counterbg;
   gui::Texture healthbg;
   gui::Style rewardstyle;
@@ -78,7 +80,8 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   void drawDisplay();
   void handleSuccess();
   void handleFailure();
-  void drawOutcomeLine(float offset, const std::string& text);
+  void showOutcome(const engine::Ref<engine::GameObject>& panel,
+                   const std::vector<std::string>& lines);
   void playSound(const engine::SoundAsset& clip);
   PlayState& play() const { return playState(*world()); }
   void click() { playSound(btnaudio); }

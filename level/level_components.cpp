@@ -4,6 +4,7 @@
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/gui_score.h"
+#include "level/outcome_board.h"
 #include "level/player_health.h"
 
 namespace level {
@@ -15,6 +16,7 @@ void registerMissionComponents() {
   r.add<DragonCounter>();
   r.add<PlayerHealth>();
   r.add<Coins>();
+  r.add<OutcomeBoard>();
 }
 
 }  // namespace level

@@ -46,10 +46,12 @@ std::string describe(const gui::Rect& r) {
   return s.str();
 }
 
-HudWorld::HudWorld(const std::string& scene, ScreenSize size) {
+HudWorld::HudWorld(const std::string& scene, ScreenSize size, const HudOptions& options) {
   app::registerGameComponents();
   engine::WorldSettings settings;
   settings.screenSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
+  settings.assetRoot = options.assetRoot;
+  if (options.cash != 0) store.setInt("Earnings", options.cash);
   world = std::make_unique<engine::World>(settings, store);
   world->loadBuildList();
   world->setInputBackend(&input);
@@ -57,10 +59,7 @@ HudWorld::HudWorld(const std::string& scene, ScreenSize size) {
   level::playState(*world).totalanimals = 2;
   world->loadNow(scene);
   world->step();
-  std::string error;
-  if (!object("/Canvas/Intro/Start").getComponent<ui::Button>()->press(error)) {
-    throw std::runtime_error("Start: " + error);
-  }
+  press("/Canvas/Intro/Start");
   // Half a second until the mission runs, then a GUI pass that draws the plates.
   for (int i = 0; i < 40; ++i) world->step();
 }
@@ -76,6 +75,13 @@ engine::GameObject& HudWorld::object(const std::string& path) const {
   engine::GameObject* o = world->find(path);
   if (!o) throw std::runtime_error("no object at " + path + " in " + world->sceneName());
   return *o;
+}
+
+void HudWorld::press(const std::string& path) {
+  auto* button = object(path).getComponent<ui::Button>();
+  if (!button) throw std::runtime_error(path + " has no Button");
+  std::string error;
+  if (!button->press(error)) throw std::runtime_error(path + ": " + error);
 }
 
 namespace {

@@ -3,10 +3,13 @@
 // controls, the scope's glass, the panels and the plates the mission controller draws.
 #pragma once
 
+#include "platform/engine/assets.h"
 #include "platform/engine/world.h"
 #include "platform/gui/rect.h"
 #include "platform/store/memory_store.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -38,10 +41,16 @@ bool overlaps(const gui::Rect& r, const Circle& c);
 bool inside(const gui::Rect& inner, const gui::Rect& outer);
 std::string describe(const gui::Rect& r);
 
+// Where the scenes come from and what the purse holds before the level (0: none yet).
+struct HudOptions {
+  std::filesystem::path assetRoot = engine::Assets::defaultRoot();
+  int32_t cash = 0;
+};
+
 class HudWorld {
  public:
   // `scene` loaded at `size` with a mission of two kills in a minute, started and running.
-  HudWorld(const std::string& scene, ScreenSize size);
+  HudWorld(const std::string& scene, ScreenSize size, const HudOptions& options = {});
   ~HudWorld();
 
   gui::Rect screen() const;
@@ -57,6 +66,8 @@ class HudWorld {
   std::vector<Placed> plates() const;
 
   engine::GameObject& object(const std::string& path) const;
+  // Presses the retained-UI button at `path`; throws when it cannot be pressed.
+  void press(const std::string& path);
 
   store::MemoryStore store;
   input::ScriptedInput input;

@@ -1,7 +1,7 @@
 // The level's head-up display at every screen size it must fit: each control on the screen and
 // clear of the others, of the scope's glass and of the mission controller's plates; the plates
 // where the mission controller puts them and clear of the glass; the glass round the aim point;
-// the panels centred, clear of the controls, their buttons and texts inside them.
+// the panels centred, clear of the controls, their buttons and texts inside them and apart.
 #include "tests/hud/hud_layout.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +89,15 @@ TEST_P(HudLayout, PanelsSitCentredClearOfTheControlsWithTheirPartsInside) {
     }
     const std::vector<Placed> parts = w.panelParts(panel.name);
     EXPECT_GE(parts.size(), 3u) << panel.name << ": a title and at least two buttons";
-    for (const Placed& part : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const Placed& part = parts[i];
       EXPECT_TRUE(inside(part.rect, r))
           << part.name << " " << describe(part.rect) << " sticks out of " << describe(r);
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        EXPECT_FALSE(overlaps(part.rect, parts[j].rect))
+            << part.name << " " << describe(part.rect) << " covers " << parts[j].name << " "
+            << describe(parts[j].rect);
+      }
     }
   }
 }

@@ -1,6 +1,9 @@
 // The level's head-up display drawn offscreen at every screen size it must fit: looking through
-// the scope with the plates up, and paused. Each frame is written to the build folder
-// (hud-WxH.png, hud-WxH-paused.png) for people to look at.
+// the scope with the plates up, paused, and the success and failure panels with the earnings.
+// Each frame is written to the build folder (hud-WxH.png, hud-WxH-paused.png, hud-WxH-won.png,
+// hud-WxH-lost.png) for people to look at.
+#include "level/gui_controller.h"
+#include "level/play_state.h"
 #include "platform/render/renderer.h"
 #include "platform/shooter/gun_holder.h"
 #include "platform/ui/canvas.h"
@@ -100,6 +103,43 @@ TEST_P(HudRender, ThePausePanelShowsInTheMiddle) {
   const float cx = screen.width / 2.0f;
   const float cy = screen.height / 2.0f;
   EXPECT_NE(paused.brightness(cx, cy), running.brightness(cx, cy)) << "the panel in the middle";
+}
+
+// Two stags, the last with 50 seconds left, and a death with one wolf down and 41 left.
+TEST_P(HudRender, TheOutcomePanelsShowTheirEarnings) {
+  struct Ending {
+    const char* name;
+    int secondsLeft;
+    int32_t head, killed;
+    bool healthOut;
+  };
+  for (const Ending& e : {Ending{"-won", 50, 2, 0, false}, Ending{"-lost", 41, 0, 1, true}}) {
+    SCOPED_TRACE(e.name);
+    renderer.reset();
+    w = std::make_unique<HudWorld>("Level1", GetParam());
+    renderer = std::make_unique<render::Renderer>(w->world->assets());
+    const auto& controller = *w->object("/Player").getComponent<level::GUI_Controller>();
+    for (int i = 0; i < 3600 && controller.timeCount != e.secondsLeft; ++i) w->world->step();
+    const Frame before = draw("-running");
+    level::PlayState& state = level::playState(*w->world);
+    state.headshoots = e.head;
+    state.killedanimals = e.killed;
+    if (e.healthOut) state.playerhealth = 0.0f;
+    for (int i = 0; i < 180; ++i) w->world->step();
+    ASSERT_TRUE(controller.start) << "no outcome";
+    const Frame after = draw(e.name);
+    // The first earnings line, left in the panel: text over the panel now.
+    const std::string panel = e.healthOut ? "/Canvas/MissionFail" : "/Canvas/MissionCom";
+    const gui::Rect line = w->panelParts(panel)[1].rect;
+    const float x = line.x + line.width * 0.1f;
+    const float y = line.y + line.height / 2.0f;
+    int lit = 0;
+    for (float dx = 0; dx < line.width * 0.3f; dx += 1.0f) {
+      lit = std::max(lit, after.brightness(x + dx, y));
+    }
+    EXPECT_GT(lit, 3 * 150) << "no bright text on the panel's first line";
+    EXPECT_NE(after.brightness(x, y), before.brightness(x, y));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourSizes, HudRender, testing::ValuesIn(screenSizes()),

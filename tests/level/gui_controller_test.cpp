@@ -6,6 +6,7 @@
 #include "level/coins.h"
 #include "level/dragon_counter.h"
 #include "level/player_health.h"
+#include "platform/ui/canvas.h"
 #include "tests/level/level_fixtures.h"
 
 #include <algorithm>
@@ -50,6 +51,17 @@ class Mission : public ::testing::Test {
   int logCount(const std::string& line) const {
     const auto& lines = w.world->log().lines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+  // The texts of the outcome panel at `panel`, the earnings lines then the cash.
+  std::vector<std::string> boardTexts(const std::string& panel) const {
+    std::vector<std::string> out;
+    const engine::Transform& t = w.object(panel).transform();
+    for (size_t i = 0; i < t.childCount(); ++i) {
+      if (const auto* text = t.child(i)->gameObject().getComponent<ui::Text>()) {
+        out.push_back(text->text);
+      }
+    }
+    return out;
   }
   int diszooms() const { return w.object("/Player").getComponent<GunHolderStandIn>()->diszoomed; }
 
@@ -189,6 +201,14 @@ TEST_P(Outcomes, PayTheEarningsIntoTheCashAndShowTheirLines) {
   EXPECT_EQ(w.controller().timeCount, c.secondsLeftAtEnd);
   EXPECT_EQ(outcomeLines(), c.lines);
   EXPECT_EQ(w.store.getInt("Earnings"), c.cash);
+  // The shown panel keeps the same lines and the cash; the other one stays blank.
+  std::vector<std::string> board = c.lines;
+  board.push_back("Cash: " + std::to_string(c.cash));
+  EXPECT_EQ(boardTexts(won ? "/Canvas/MissionCom" : "/Canvas/MissionFail"), board);
+  const std::vector<std::string> blank =
+      boardTexts(won ? "/Canvas/MissionFail" : "/Canvas/MissionCom");
+  EXPECT_TRUE(
+      std::all_of(blank.begin(), blank.end(), [](const std::string& t) { return t.empty(); }));
   EXPECT_EQ(w.shown("/Canvas/MissionCom"), won);
   EXPECT_EQ(w.shown("/Canvas/MissionFail"), !won);
   EXPECT_EQ(logCount(won ? "gamewin admob" : "gamefail admob"), 1);
@@ -202,6 +222,7 @@ TEST_P(Outcomes, PayTheEarningsIntoTheCashAndShowTheirLines) {
   EXPECT_THAT(w.guiLines(), IsEmpty());
   w.seconds(3.0f);
   EXPECT_EQ(w.store.getInt("Earnings"), c.cash);
+  EXPECT_EQ(boardTexts(won ? "/Canvas/MissionCom" : "/Canvas/MissionFail"), board);
   EXPECT_EQ(logCount("gamewin admob") + logCount("gamefail admob"), 1);
 }
 
@@ -296,6 +317,11 @@ TEST_F(Mission, SuccessAndFailureInOnePassDoTheSuccessWorkOnly) {
               ElementsAre("Head Shot: 0", "Other Shot: 0", "Bonos Shot: 250", "Total: 250",
                           "Earned: 1250", "Kills: 0", "Reward: 250", "Total: 250", "Earned: 1250"));
   EXPECT_EQ(w.store.getInt("Earnings"), 1250);
+  EXPECT_THAT(boardTexts("/Canvas/MissionCom"),
+              ElementsAre("Head Shot: 0", "Other Shot: 0", "Bonos Shot: 250", "Total: 250",
+                          "Earned: 1250", "Cash: 1250"));
+  EXPECT_THAT(boardTexts("/Canvas/MissionFail"),
+              ElementsAre("Kills: 0", "Reward: 250", "Total: 250", "Earned: 1250", "Cash: 1250"));
   EXPECT_EQ(logCount("gamewin admob"), 1);
   EXPECT_EQ(logCount("gamefail admob"), 0);
   EXPECT_THAT(w.playedClips(), Contains("sounds/complete.wav"));
@@ -405,6 +431,11 @@ TEST_F(Mission, AStoreThatCannotSaveTheCashStillUnlocksAndGoesOn) {
   EXPECT_EQ(w.store.getInt("Earnings"), 1000);
   EXPECT_EQ(w.store.getInt("RabbitLevelCompleted"), 4);
   const int32_t earned = 1000 + 25 + 10 * w.controller().timeCount;
+  // The panel tells what was earned and the cash the player really has.
+  const std::vector<std::string> board = boardTexts("/Canvas/MissionCom");
+  ASSERT_EQ(board.size(), 6u);
+  EXPECT_EQ(board[4], "Earned: " + std::to_string(earned));
+  EXPECT_EQ(board[5], "Cash: 1000");
   EXPECT_EQ(
       logCount("not saved: Earnings = " + std::to_string(earned) + ": progress.db: disk full"), 1);
 }
