@@ -1,9 +1,9 @@
-// The sound settings' components, added to the registry the scene loader reads.
+// The menus' components, added to the registry the scene loader reads.
 #pragma once
 
 namespace menus {
 
-// bgmusic and waterSound.
+// bgmusic, waterSound, animal selection and level selection.
 void registerMenuComponents();
 
 }  // namespace menus

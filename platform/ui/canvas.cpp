@@ -25,11 +25,40 @@ const Canvas* canvasAbove(const engine::GameObject& object) {
   return nullptr;
 }
 
+// Walks the objects after `element` in drawing order (depth first, scene order).
+bool coveredAfter(const engine::GameObject& object, const engine::GameObject& element,
+                  engine::Vec2 point, bool& passed) {
+  if (&object == &element) {
+    passed = true;
+  } else if (passed && object.activeSelf()) {
+    const Panel* panel = object.getComponent<Panel>();
+    if (panel && panel->blocksPointer && panel->isActiveAndEnabled() &&
+        gui::hitTest(screenRectOf(object, panel->rect), point)) {
+      return true;
+    }
+  }
+  if (!object.activeSelf()) return false;
+  for (const auto& child : object.children()) {
+    if (coveredAfter(*child, element, point, passed)) return true;
+  }
+  return false;
+}
+
 engine::Vec2 stretchOf(const engine::GameObject& object, const Canvas& canvas) {
   return screenOf(object, &canvas) / glm::max(canvas.referenceSize, engine::Vec2(1.0f));
 }
 
 }  // namespace
+
+bool coveredAt(const engine::GameObject& element, engine::Vec2 point) {
+  const engine::World* world = element.world();
+  if (!world) return false;
+  bool passed = false;
+  for (const auto& root : world->roots()) {
+    if (coveredAfter(*root, element, point, passed)) return true;
+  }
+  return false;
+}
 
 void Canvas::describe(engine::Binding<Canvas>& b) {
   b.name("Canvas").field("referenceSize", &Canvas::referenceSize);
@@ -43,7 +72,8 @@ void Panel::describe(engine::Binding<Panel>& b) {
   b.name("Panel")
       .field("rect", &Panel::rect)
       .field("color", &Panel::color)
-      .field("texture", &Panel::texture);
+      .field("texture", &Panel::texture)
+      .field("blocksPointer", &Panel::blocksPointer);
 }
 
 void Text::describe(engine::Binding<Text>& b) {

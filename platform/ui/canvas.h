@@ -49,7 +49,13 @@ class Panel : public engine::ComponentOf<Panel> {
   gui::Rect rect{0.0f, 0.0f, 1024.0f, 768.0f};
   engine::Color color{0.0f, 0.0f, 0.0f, 0.6f};
   gui::Texture texture;
+  // A panel that catches the pointer: buttons drawn before it (earlier in the scene) do not
+  // react to presses over it, as a lock laid over a button keeps it from being pressed.
+  bool blocksPointer = false;
 };
+
+// Whether a shown pointer-catching panel drawn after `element` lies over screen point `point`.
+bool coveredAt(const engine::GameObject& element, engine::Vec2 point);
 
 class Text : public engine::ComponentOf<Text> {
  public:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/gui_codecs.h"
 #include "platform/ui/ui_binding_codec.h"
 
@@ -37,7 +38,8 @@ bool Button::press(std::string& error) {
 void Button::onUpdate() {
   const auto& in = world()->input();
   const gui::Rect r = screenRectOf(gameObject(), rect);
-  const bool inside = gui::hitTest(r, in.pointerPosition());
+  const bool inside =
+      gui::hitTest(r, in.pointerPosition()) && !coveredAt(gameObject(), in.pointerPosition());
   if (in.mouseButtonDown(0)) m_armed = inside && interactable;
   if (in.mouseButtonUp(0)) {
     const bool clicked = m_armed && inside;
