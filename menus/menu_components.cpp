@@ -1,6 +1,10 @@
 #include "menus/menu_components.h"
 
 #include "menus/bgmusic.h"
+#include "menus/gun_shop.h"
+#include "menus/main_menu.h"
+#include "menus/menu_panel.h"
+#include "menus/sound_settings.h"
 #include "menus/water_sound.h"
 
 namespace menus {
@@ -9,6 +13,10 @@ void registerMenuComponents() {
   auto& r = engine::ComponentRegistry::global();
   r.add<bgmusic>();
   r.add<waterSound>();
+  r.add<MainMenu>();
+  r.add<GunShop>();
+  r.add<MenuPanel>();
+  r.add<SoundSettings>();
 }
 
 }  // namespace menus
