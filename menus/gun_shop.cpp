@@ -8,6 +8,8 @@
 #include "platform/ui/ui_button.h"
 #include "progress/progress_keys.h"
 
+#include <algorithm>
+
 namespace menus {
 
 namespace {
@@ -67,8 +69,10 @@ void GunShop::describe(engine::Binding<GunShop>& b) {
   b.name("GunShop")
       .field("Names", &C::Names)
       .field("Prices", &C::Prices)
-      .field("BuyButtons", &C::BuyButtons)
+      .field("Offers", &C::Offers)
       .field("SelectButtons", &C::SelectButtons)
+      .field("Dialogs", &C::Dialogs)
+      .field("Covered", &C::Covered)
       .op("Buy", &C::Buy);
 }
 
@@ -81,9 +85,6 @@ void GunShop::onAwake() {
   }
   for (const GunRow& g : m_guns) {
     if (ui::Text* name = at(Names, g.gun)) name->SetText(g.name);
-    if (ui::Text* price = at(Prices, g.gun)) {
-      price->SetText(g.price > 0 ? "$" + std::to_string(g.price) : "Owned");
-    }
   }
 }
 
@@ -92,16 +93,32 @@ void GunShop::onUpdate() {
   // Until animal selection stores a choice the hunt carries gun 1.
   const int32_t stored = s.getInt(progress::keys::PlayerGuns);
   const int32_t carried = stored == 0 ? 1 : stored;
+  const bool covered = dialogOpen();
+  for (const auto& object : Covered) {
+    if (!object) continue;
+    std::vector<ui::Button*> buttons;
+    object->getComponentsInChildren(buttons, true);
+    for (ui::Button* b : buttons) b->interactable = !covered;
+  }
   for (int n = 1; n <= progress::kGunCount; ++n) {
     const bool owned = ownsGun(s, n);
-    if (engine::GameObject* buy = at(BuyButtons, n)) {
-      if (buy->activeSelf() == owned) buy->setActive(!owned);
+    if (engine::GameObject* offer = at(Offers, n)) {
+      if (offer->activeSelf() == owned) offer->setActive(!owned);
+    }
+    if (ui::Text* price = at(Prices, n); price && static_cast<size_t>(n) <= m_guns.size()) {
+      const int32_t cost = m_guns[static_cast<size_t>(n - 1)].price;
+      price->SetText(owned || cost == 0 ? "Owned" : "$" + std::to_string(cost));
     }
     if (ui::Button* select = at(SelectButtons, n)) {
-      select->interactable = owned && n != carried;
+      select->interactable = owned && n != carried && !covered;
       select->label = n == carried ? "Carried" : "Select";
     }
   }
+}
+
+bool GunShop::dialogOpen() const {
+  return std::any_of(Dialogs.begin(), Dialogs.end(),
+                     [](const auto& d) { return d && d->activeInHierarchy(); });
 }
 
 void GunShop::Buy(int32_t gun) {

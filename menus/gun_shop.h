@@ -1,9 +1,10 @@
 // The shop's shelf beside the main menu: the gun table (assets/data/guns.yaml) and the rows of
-// the screen that show it. Each row names its gun, shows its price, buys it through the menu's
-// PurchaseGun with the table's "price:gun"; its select control calls the menu's PlayerGuns. A
-// buy control is shown only while its gun is not owned, and a select control only answers for an
-// owned gun that is not carried already, so the screen can neither charge twice for a gun nor
-// carry one the player does not have.
+// the screen that show it. Each row names its gun and shows its price; its offer (buy, through
+// the menu's PurchaseGun with the table's "price:gun", or unlock by video) is shown only while the
+// gun is not owned, and its select control (the menu's PlayerGuns) only answers for an owned gun
+// that is not carried already, so the screen can neither charge twice for a gun nor
+// carry one the player does not have. While one of the menu's dialogs is open, no control of the
+// screen under it answers (the dialogs lie over the rows).
 #pragma once
 
 #include "platform/ui/canvas.h"
@@ -50,10 +51,15 @@ class GunShop : public engine::ComponentOf<GunShop> {
   // Element k of each list belongs to gun k + 1.
   std::vector<engine::Ref<ui::Text>> Names;
   std::vector<engine::Ref<ui::Text>> Prices;
-  std::vector<engine::Ref<engine::GameObject>> BuyButtons;
+  std::vector<engine::Ref<engine::GameObject>> Offers;  // none for gun 1
   std::vector<engine::Ref<ui::Button>> SelectButtons;
+  // The menu's dialogs, and the objects whose buttons (their own and below) they cover.
+  std::vector<engine::Ref<engine::GameObject>> Dialogs;
+  std::vector<engine::Ref<engine::GameObject>> Covered;
 
  private:
+  bool dialogOpen() const;
+
   std::vector<GunRow> m_guns;
 };
 

@@ -127,7 +127,7 @@ TEST(MainMenuPlatform, ARewardedVideoIsAskedForWithTheMenusObjectAsListener) {
   MenuWorld w;
   RecordingAds ads;
   level::setAdService(*w.world, &ads);
-  w.click("/Canvas/Shop/Gun6/Video");
+  w.click("/Canvas/Shop/Gun6/Offer/Video");
   ASSERT_THAT(ads.listeners, ElementsAre(w.world->find("/Menu")));
   EXPECT_EQ(w.world->sendMessage(*ads.listeners[0], "ReceiveReward", std::string("coins")), 1);
   EXPECT_EQ(w.store.getString("Gun6"), "true");
