@@ -192,7 +192,8 @@ void ScenarioRunner::print(const Words& w, const std::string& line) {
 }
 
 void ScenarioRunner::expect(const Words&, const std::string& line) {
-  const std::string body = restAfter(line, 1);
+  // "expect log ==" (nothing after the ==) expects an empty value.
+  const std::string body = trimmed(restAfter(line, 1)) + " ";
   const size_t eq = body.find(" == ");
   if (eq == std::string::npos) fail(2, "usage: expect WHAT == VALUE");
   const std::string what = trimmed(body.substr(0, eq));

@@ -10,6 +10,7 @@
 //   tap X Y | touch ID begin|move|end X Y | pointer X Y | mouse down|up | key down|up NAME
 //                                             input for the next frame
 //   print WHAT | expect WHAT == VALUE         print "WHAT = VALUE" / exit 1 when it differs
+//                                             (an empty VALUE: "expect log ==")
 // WHAT: int KEY, str KEY, has KEY, static CLASS.FIELD, field [PATH] COMPONENT.FIELD,
 // active PATH, pos PATH, rot PATH (world Euler degrees), tag PATH, clip PATH, scene, buildindex,
 // timescale, fog, indicator, log (lines since the last print log), gui (the last GUI pass's draw

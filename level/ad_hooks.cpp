@@ -1,5 +1,7 @@
 #include "level/ad_hooks.h"
 
+#include "platform/engine/world_state.h"
+
 namespace level {
 
 namespace {
@@ -9,19 +11,24 @@ class NoAdManager final : public AdService {
   bool interstitialLoaded() override { return false; }
   void showInterstitial() override {}
   void showDefaultVideo() override {}
+  void showRewardVideo(engine::GameObject&) override {}
 };
 
-NoAdManager g_noAdManager;
-AdService* g_service = &g_noAdManager;
+// NewAdmob.Admob: the world's reference to its ad manager.
+struct AdManagerRef {
+  AdService* admob = nullptr;
+};
 
 }  // namespace
 
-AdService& adService() {
-  return *g_service;
+AdService& adService(engine::World& world) {
+  static NoAdManager none;
+  AdService* installed = engine::worldState<AdManagerRef>(world).admob;
+  return installed ? *installed : none;
 }
 
-void setAdService(AdService* service) {
-  g_service = service ? service : &g_noAdManager;
+void setAdService(engine::World& world, AdService* service) {
+  engine::worldState<AdManagerRef>(world).admob = service;
 }
 
 }  // namespace level

@@ -1,7 +1,13 @@
-// What the level asks of the ads: the ad manager's interstitial and the video-ads service's
-// default video. The level reaches them through one process-wide service, so the mission
-// controller does not depend on the ad manager and tests can record the calls.
+// What the game asks of the ads: the ad manager's interstitial and rewarded video, and the
+// video-ads service's default video. The one ad manager of a world (the scenes know it as
+// NewAdmob.Admob) lives in the world's state, so it survives every scene load, the menus and the
+// level reach the same one, and two worlds never share it.
 #pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
 
 namespace level {
 
@@ -14,12 +20,16 @@ class AdService {
   virtual void showInterstitial() = 0;
   // The video-ads service's default video ad.
   virtual void showDefaultVideo() = 0;
+  // The ad manager's ShowRewardVideo(listener): once the player earns the reward it sends
+  // "ReceiveReward" to `listener` with the reward.
+  virtual void showRewardVideo(engine::GameObject& listener) = 0;
 };
 
-// The installed service; without one, the game behaves as with no ad manager: no interstitial
-// is ever loaded and every request does nothing.
-AdService& adService();
-// Installs `service` (not owned; it must outlive its use); null goes back to the default.
-void setAdService(AdService* service);
+// The world's ad manager; without one installed, the game behaves as with no ad manager: no
+// interstitial is ever loaded and every request does nothing.
+AdService& adService(engine::World& world);
+// Installs `service` as the world's ad manager (not owned; it must outlive its use); null
+// removes it.
+void setAdService(engine::World& world, AdService* service);
 
 }  // namespace level

@@ -189,7 +189,7 @@ void GUI_Controller::pauseGame() {
 
 void GUI_Controller::onUpdate() {
   if (world()->input().keyUp("Escape")) {
-    AdService& ads = adService();
+    AdService& ads = adService(*world());
     if (ads.interstitialLoaded()) {
       ads.showInterstitial();
     } else {
@@ -269,7 +269,7 @@ void GUI_Controller::handleSuccess() {
     level = w.buildIndex() + 1;
     unlockLevels(w.store(), w.log(), sceneUnlockGroups(w));
     play().adstatus = false;
-    adService().showInterstitial();
+    adService(w).showInterstitial();
     w.log().write("gamewin admob");
   }
   showOutcome(MissionCom,
@@ -291,7 +291,7 @@ void GUI_Controller::handleFailure() {
     earnings(earn);
     playSound(failedsound);
     play().adstatus = false;
-    AdService& ads = adService();
+    AdService& ads = adService(w);
     if (ads.interstitialLoaded()) {
       ads.showInterstitial();
     } else {

@@ -3,7 +3,11 @@
 #include "menus/animal_level_selection.h"
 #include "menus/animal_secletion.h"
 #include "menus/bgmusic.h"
+#include "menus/gun_shop.h"
 #include "menus/levels_choice.h"
+#include "menus/main_menu.h"
+#include "menus/menu_panel.h"
+#include "menus/sound_settings.h"
 #include "menus/turntable.h"
 #include "menus/water_sound.h"
 
@@ -13,6 +17,10 @@ void registerMenuComponents() {
   auto& r = engine::ComponentRegistry::global();
   r.add<bgmusic>();
   r.add<waterSound>();
+  r.add<MainMenu>();
+  r.add<GunShop>();
+  r.add<MenuPanel>();
+  r.add<SoundSettings>();
   r.add<AnimalSecletion>();
   r.add<Turntable>();
   r.add<LevelsChoice>();

@@ -3,7 +3,8 @@
 
 namespace menus {
 
-// bgmusic, waterSound, animal selection and level selection.
+// bgmusic and waterSound; the main menu (MainMenu, GunShop, MenuPanel, SoundSettings); animal
+// and level selection.
 void registerMenuComponents();
 
 }  // namespace menus

@@ -529,8 +529,8 @@ TEST_F(Mission, BackKeyWithoutAnInterstitialPausesAndAsksForTheVideo) {
 }
 
 TEST_F(Mission, WithoutAnAdManagerTheBackKeyPausesAndNothingIsAsked) {
-  level::setAdService(nullptr);
-  EXPECT_FALSE(level::adService().interstitialLoaded());
+  level::setAdService(*w.world, nullptr);
+  EXPECT_FALSE(level::adService(*w.world).interstitialLoaded());
   begin(30, 2);
   w.startMission();
   w.input.keyUp("Escape");

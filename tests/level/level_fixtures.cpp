@@ -53,18 +53,17 @@ void RefusingStore::setString(std::string_view key, std::string_view value) {
 
 LevelWorld::LevelWorld() {
   registerLevelFixtureComponents();
-  level::setAdService(&ads);
   engine::WorldSettings settings;
   settings.assetRoot = LEVEL_FIXTURE_ASSETS;
   settings.screenSize = {2048.0f, 1456.0f};
   world = std::make_unique<engine::World>(settings, store);
+  level::setAdService(*world, &ads);
   world->loadBuildList();
   world->setInputBackend(&input);
 }
 
 LevelWorld::~LevelWorld() {
   world.reset();
-  level::setAdService(nullptr);
 }
 
 void LevelWorld::load(const std::string& scene) {

@@ -44,9 +44,11 @@ class FakeAds : public level::AdService {
   bool interstitialLoaded() override { return loaded; }
   void showInterstitial() override { ++interstitials; }
   void showDefaultVideo() override { ++videos; }
+  void showRewardVideo(engine::GameObject&) override { ++rewardVideos; }
   bool loaded = false;
   int interstitials = 0;
   int videos = 0;
+  int rewardVideos = 0;
 };
 
 // A store in memory whose writes under the `refused` keys fail as a full disk would.

@@ -1,5 +1,6 @@
 #include "tools/make_textures/ui_textures.h"
 
+#include "tools/make_textures/gun_art.h"
 #include "tools/make_textures/ui_art.h"
 
 #include <array>
@@ -31,6 +32,14 @@ void menuPanel(Raster& r) {
 void introPanel(Raster& r) {
   drawPanel(r, 72.0f);
 }
+// The main menu's shop: its heading in the top 56 design pixels.
+void shopPanel(Raster& r) {
+  drawPanel(r, 56.0f);
+}
+template <int gun>
+void rifle(Raster& r) {
+  drawGun(r, gun);
+}
 
 const std::array kTextures{
     UiTexture{"hud_timer_health.png", {236, 170}, 2.0f, drawTimerHealthPlate},
@@ -42,6 +51,15 @@ const std::array kTextures{
     UiTexture{"panel.png", {400, 400}, 2.0f, menuPanel},
     UiTexture{"intro_panel.png", {500, 300}, 2.0f, introPanel},
     UiTexture{"scope_overlay.png", {1024, 1024}, 1.0f, drawScopeOverlay},
+    UiTexture{"shop_panel.png", {1000, 530}, 1.5f, shopPanel},
+    UiTexture{"gun1.png", {240, 90}, 2.0f, rifle<1>},
+    UiTexture{"gun2.png", {240, 90}, 2.0f, rifle<2>},
+    UiTexture{"gun3.png", {240, 90}, 2.0f, rifle<3>},
+    UiTexture{"gun4.png", {240, 90}, 2.0f, rifle<4>},
+    UiTexture{"gun5.png", {240, 90}, 2.0f, rifle<5>},
+    UiTexture{"gun6.png", {240, 90}, 2.0f, rifle<6>},
+    UiTexture{"gun7.png", {240, 90}, 2.0f, rifle<7>},
+    UiTexture{"gun_lock.png", {240, 90}, 2.0f, drawGunLock},
 };
 
 }  // namespace

@@ -1,0 +1,167 @@
+// The shop's data: the buy buttons' "price:gun", the cash line, the gun table and the links.
+#include "menus/gun_shop.h"
+#include "menus/main_menu.h"
+#include "menus/menu_links.h"
+#include "platform/engine/application.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/load_error.h"
+#include "platform/store/memory_store.h"
+#include "progress/progress_keys.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace main_menu_tests {
+namespace {
+
+using testing::HasSubstr;
+
+struct DetailsCase {
+  const char* details;
+  std::optional<menus::Purchase> expected;
+};
+
+TEST(PurchaseDetails, TwoDecimalIntegersPriceFirstFurtherPartsIgnored) {
+  const DetailsCase cases[] = {
+      {"4000:2", menus::Purchase{4000, 2}},
+      {"15000:7", menus::Purchase{15000, 7}},
+      {"0:1", menus::Purchase{0, 1}},
+      {"-5:3", menus::Purchase{-5, 3}},
+      {"4000:2:extra", menus::Purchase{4000, 2}},
+      {"4000:2:", menus::Purchase{4000, 2}},
+      {"2147483647:9", menus::Purchase{2147483647, 9}},
+      {"4000", std::nullopt},
+      {"", std::nullopt},
+      {":", std::nullopt},
+      {":2", std::nullopt},
+      {"4000:", std::nullopt},
+      {"4000;2", std::nullopt},
+      {"four:2", std::nullopt},
+      {"4000:two", std::nullopt},
+      {"4000 :2", std::nullopt},
+      {"4000:2.5", std::nullopt},
+      {"0x10:2", std::nullopt},
+      {"2147483648:2", std::nullopt},
+  };
+  for (const DetailsCase& c : cases) {
+    SCOPED_TRACE(c.details);
+    const auto got = menus::parsePurchase(c.details);
+    ASSERT_EQ(got.has_value(), c.expected.has_value());
+    if (!got) continue;
+    EXPECT_EQ(got->price, c.expected->price);
+    EXPECT_EQ(got->gun, c.expected->gun);
+  }
+}
+
+TEST(CashLine, PlainDecimalOnceEarningsExistAndZeroPointZeroZeroBefore) {
+  store::MemoryStore s;
+  EXPECT_EQ(menus::cashLine(s), "0.00");
+  const std::pair<int32_t, const char*> cases[] = {
+      {0, "0"}, {7, "7"}, {1234567, "1234567"}, {-250, "-250"}};
+  for (const auto& [stored, line] : cases) {
+    s.setInt(progress::keys::Earnings, stored);
+    EXPECT_EQ(menus::cashLine(s), line);
+  }
+}
+
+TEST(GunOwnership, OnlyTheExactTextTrueOwns) {
+  store::MemoryStore s;
+  EXPECT_FALSE(menus::ownsGun(s, 2));
+  s.setString("Gun2", "true");
+  EXPECT_TRUE(menus::ownsGun(s, 2));
+  for (const char* other : {"True", "TRUE", "true ", "1", "yes", "false"}) {
+    s.setString("Gun2", other);
+    EXPECT_FALSE(menus::ownsGun(s, 2)) << other;
+  }
+  s.setInt("Gun2", 1);
+  EXPECT_FALSE(menus::ownsGun(s, 2));
+}
+
+TEST(GunTable, TheGamesTableHoldsTheSevenGunsAndTheirPrices) {
+  const auto guns = menus::readGunTable(engine::Assets(engine::Assets::defaultRoot()));
+  ASSERT_EQ(guns.size(), 7u);
+  const char* names[] = {"M24:Sniper", "Dragunov", "Magnum",      "Scar35 mod",
+                         "ScoutSSG",   "Badger",   "AR 25:Sniper"};
+  const int32_t prices[] = {0, 4000, 6000, 8000, 10000, 12000, 15000};
+  for (size_t i = 0; i < guns.size(); ++i) {
+    EXPECT_EQ(guns[i].gun, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(guns[i].name, names[i]);
+    EXPECT_EQ(guns[i].price, prices[i]);
+  }
+}
+
+std::string sevenGunsWith(const std::string& row3) {
+  return "- {gun: 1, name: A, price: 0}\n"
+         "- {gun: 2, name: B, price: 10}\n" +
+         row3 +
+         "\n- {gun: 4, name: D, price: 10}\n"
+         "- {gun: 5, name: E, price: 10}\n"
+         "- {gun: 6, name: F, price: 10}\n"
+         "- {gun: 7, name: G, price: 10}\n";
+}
+
+struct BadTable {
+  std::string text;
+  const char* place;
+  const char* problem;
+};
+
+TEST(GunTable, ABrokenTableIsAnErrorNamingTheFileAndPlace) {
+  const BadTable cases[] = {
+      {sevenGunsWith("- {gun: 3, name: C, price: -1}"), "guns.yaml:3:", "below 0"},
+      {sevenGunsWith("- {gun: 3, name: C, price: 0}"), "guns.yaml:1:", "no price"},
+      {sevenGunsWith("- {gun: 3, name: C}"), "guns.yaml:3:", "no price"},
+      {sevenGunsWith("- {gun: 3, name: B, price: 10}"), "guns.yaml:3:", "name B"},
+      {sevenGunsWith("- {gun: 9, name: C, price: 10}"), "guns.yaml:1:", "is gun 9"},
+      {sevenGunsWith("- {gun: 3, name: C, price: ten}"), "guns.yaml:3:28", "expected an int"},
+      {sevenGunsWith("- {gun: 3, name: C, price: 10, cost: 5}"), "guns.yaml:3:", "cost"},
+      {"- {gun: 1, name: A, price: 0}\n", "guns.yaml:1:", "has 7 guns, the table 1"},
+  };
+  for (const BadTable& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      menus::parseGunTable(c.text, "data/guns.yaml");
+      ADD_FAILURE() << "read without an error";
+    } catch (const engine::FileError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.place));
+      EXPECT_THAT(e.what(), HasSubstr(c.problem));
+    }
+  }
+}
+
+TEST(MenuLinks, TheGamesLinksAreHttpsLinksForTheThreeOperations) {
+  const auto links = menus::readMenuLinks(engine::Assets(engine::Assets::defaultRoot()));
+  ASSERT_EQ(links.size(), 3u);
+  for (const char* name : {"MoreGames", "RateUS", "PrivacyPolicy"}) {
+    ASSERT_TRUE(links.contains(name)) << name;
+    EXPECT_TRUE(engine::isOpenableUrl(links.at(name))) << links.at(name);
+    EXPECT_THAT(links.at(name), testing::StartsWith("https://"));
+  }
+}
+
+TEST(MenuLinks, ABrokenLinksFileIsAnErrorNamingTheFileAndPlace) {
+  const std::string more = "- {name: MoreGames, url: a}\n";
+  const std::string rate = "- {name: RateUS, url: b}\n";
+  const BadTable cases[] = {
+      {more + rate, "links.yaml:1:", "no row for PrivacyPolicy"},
+      {more + rate + "- {name: Privacy, url: c}\n", "links.yaml:3:", "no link is called"},
+      {more + rate + "- {name: RateUS, url: c}\n", "links.yaml:3:", "row already at line 2"},
+      {more + rate + "- {name: PrivacyPolicy}\n", "links.yaml:3:", "no url"},
+      {"{name: MoreGames}", "links.yaml:1:", "list of rows"},
+  };
+  for (const BadTable& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      menus::parseMenuLinks(c.text, "data/links.yaml");
+      ADD_FAILURE() << "read without an error";
+    } catch (const engine::FileError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.place));
+      EXPECT_THAT(e.what(), HasSubstr(c.problem));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace main_menu_tests
