@@ -1,5 +1,6 @@
 #include "tools/make_textures/ui_textures.h"
 
+#include "tools/make_textures/splash_art.h"
 #include "tools/make_textures/ui_art.h"
 
 #include <array>
@@ -42,6 +43,7 @@ const std::array kTextures{
     UiTexture{"panel.png", {400, 400}, 2.0f, menuPanel},
     UiTexture{"intro_panel.png", {500, 300}, 2.0f, introPanel},
     UiTexture{"scope_overlay.png", {1024, 1024}, 1.0f, drawScopeOverlay},
+    UiTexture{"splash.png", {640, 360}, 2.0f, drawSplash},
 };
 
 }  // namespace
