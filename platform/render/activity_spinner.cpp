@@ -13,10 +13,11 @@ namespace {
 
 // Ring radius as a fraction of the screen's shorter side, for the small style.
 constexpr float kSmallRadius = 0.03f;
-constexpr float kDotToRadius = 0.28f;     // a dot's width against the ring's radius
+constexpr float kDotToRadius = 0.3f;      // a dot's width against the ring's radius
+constexpr float kDotWaist = 0.6f;         // a dot's bars' width against the dot's own
 constexpr float kPlateToRadius = 1.9f;    // the plate's half width against the ring's radius
 constexpr float kStepsPerSecond = 12.0f;  // one turn a second
-constexpr glm::vec4 kPlate{0.05f, 0.06f, 0.045f, 0.6f};
+constexpr glm::vec4 kPlate{0.05f, 0.06f, 0.045f, 0.8f};
 constexpr glm::vec4 kDot{0.95f, 0.9f, 0.78f, 1.0f};
 constexpr float kDimmest = 0.15f;  // alpha of the dot furthest behind the lit one
 
@@ -51,7 +52,10 @@ std::vector<SpinnerQuad> spinnerQuads(engine::IndicatorStyle style, double secon
     const float fade = 1.0f - static_cast<float>(behind) / static_cast<float>(kSpinnerDots - 1);
     glm::vec4 colour = kDot;
     colour.a = kDimmest + (1.0f - kDimmest) * fade;
-    quads.push_back({{x - dot * 0.5f, y - dot * 0.5f, dot, dot}, colour});
+    // Two overlapping bars with the corners left out read as a round dot at this size.
+    const float narrow = dot * kDotWaist;
+    quads.push_back({{x - dot * 0.5f, y - narrow * 0.5f, dot, narrow}, colour});
+    quads.push_back({{x - narrow * 0.5f, y - dot * 0.5f, narrow, dot}, colour});
   }
   return quads;
 }

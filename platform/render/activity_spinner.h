@@ -25,7 +25,7 @@ struct SpinnerQuad {
 inline constexpr int kSpinnerDots = 12;
 
 // The quads of the spinner on a width x height screen, `seconds` after it started: the plate
-// first, then the dots.
+// first, then two overlapping bars for each dot, clockwise from the top.
 std::vector<SpinnerQuad> spinnerQuads(engine::IndicatorStyle style, double seconds, int width,
                                       int height);
 

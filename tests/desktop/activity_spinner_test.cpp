@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -23,23 +24,29 @@ struct Ring {
   int litDot = -1;  // the brightest
 };
 
-// The ring as drawn: every dot centred `radius` from the screen's centre.
+// The ring as drawn: every dot (two bars about one centre) `radius` from the screen's centre.
 Ring ringOf(const std::vector<render::SpinnerQuad>& quads, int width, int height) {
+  EXPECT_EQ(quads.size(), 1u + 2u * render::kSpinnerDots);
   Ring ring;
   float brightest = -1.0f;
-  for (size_t i = 1; i < quads.size(); ++i) {
-    const gui::Rect& r = quads[i].rect;
-    const float dx = r.x + r.width * 0.5f - static_cast<float>(width) * 0.5f;
-    const float dy = r.y + r.height * 0.5f - static_cast<float>(height) * 0.5f;
-    const float radius = std::hypot(dx, dy);
-    if (i > 1) {
-      EXPECT_NEAR(radius, ring.radius, 0.01f) << "dot " << i - 1;
+  const auto centre = [](const gui::Rect& r) {
+    return glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+  };
+  for (int dot = 0; dot < render::kSpinnerDots; ++dot) {
+    const render::SpinnerQuad& a = quads[1 + 2 * static_cast<size_t>(dot)];
+    const render::SpinnerQuad& b = quads[2 + 2 * static_cast<size_t>(dot)];
+    EXPECT_NEAR(glm::distance(centre(a.rect), centre(b.rect)), 0.0f, 0.01f) << "dot " << dot;
+    EXPECT_EQ(a.color, b.color) << "dot " << dot;
+    const glm::vec2 d = centre(a.rect) - glm::vec2(width, height) * 0.5f;
+    const float radius = glm::length(d);
+    if (dot > 0) {
+      EXPECT_NEAR(radius, ring.radius, 0.01f) << "dot " << dot;
     }
     ring.radius = radius;
-    ring.dotSize = r.width;
-    if (quads[i].color.a > brightest) {
-      brightest = quads[i].color.a;
-      ring.litDot = static_cast<int>(i) - 1;
+    ring.dotSize = std::max(a.rect.width, a.rect.height);
+    if (a.color.a > brightest) {
+      brightest = a.color.a;
+      ring.litDot = dot;
     }
   }
   return ring;
@@ -47,7 +54,6 @@ Ring ringOf(const std::vector<render::SpinnerQuad>& quads, int width, int height
 
 TEST(ActivitySpinner, APlateThenTwelveDotsRoundTheCentreOfTheScreen) {
   const auto quads = render::spinnerQuads(IndicatorStyle::Small, 0.0, 1280, 720);
-  ASSERT_EQ(quads.size(), 1u + render::kSpinnerDots);
   const gui::Rect plate = quads[0].rect;
   EXPECT_FLOAT_EQ(plate.x + plate.width * 0.5f, 640.0f);
   EXPECT_FLOAT_EQ(plate.y + plate.height * 0.5f, 360.0f);
