@@ -3,10 +3,15 @@
 //   sniper-hunt [--scene NAME] [--flag KEY] [--store PATH] [--fullscreen] [--size WxH]
 //               [--seed N] [--screenshot FILE.png] [--frames N]
 //
-// --flag starts a level as its level button does (assets/data/level_buttons.yaml): only that
-// level flag ("Staglevel3") is set and the mission's kill target, countdown and mission line are
-// the level's; without --scene the level's own scene is loaded. --scene alone plays the scene's
-// first level, and a scene of no level is played without a mission.
+// Without --scene or --flag the game starts as a player starts it, at the first scene of the
+// build (the splash). The two are shortcuts past the menus: --flag starts a level as its level
+// button does (assets/data/level_buttons.yaml): only that level flag ("Staglevel3") is set and
+// the mission's kill target, countdown and mission line are the level's; without --scene the
+// level's own scene is loaded. --scene alone plays the scene's first level, and a scene of no
+// level (a menu) is opened without a mission.
+//
+// While a scene load the game started the activity indicator for is under way, a spinner is
+// drawn over the screen, until the new scene's first frame is up.
 // --screenshot runs --frames frames (default 1) at a fixed 1/60 s offscreen, writes the last one
 // and exits; --frames alone runs that many frames in the window and exits.
 //
@@ -35,6 +40,7 @@
 #include "platform/desktop/url_opener.h"
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
+#include "platform/render/activity_spinner.h"
 #include "platform/render/render_error.h"
 #include "platform/render/renderer.h"
 #include "platform/shooter/first_person_controller.h"
@@ -133,17 +139,14 @@ std::string parseOptions(int argc, char** argv, Options& options) {
 
 // ---------------------------------------------------------------- missions
 
-// The level a scene is played with when the command line names none.
-constexpr std::string_view kDefaultFlag = "Staglevel3";
-
 std::string levelFlagList(std::span<const menus::LevelButton> buttons) {
   std::string list;
   for (const menus::LevelButton& b : buttons) list += (list.empty() ? "" : " ") + b.flag;
   return list;
 }
 
-// The level button the command line asks for: --flag's, the first of --scene's, or the default
-// level's; null for a scene that no button loads. The problem goes to `problem`.
+// The level button the command line asks for: --flag's or the first of --scene's; null for a
+// scene that no button loads. The problem goes to `problem`.
 const menus::LevelButton* chosenLevel(std::span<const menus::LevelButton> buttons,
                                       const Options& options, std::string& problem) {
   if (!options.flag.empty()) {
@@ -154,7 +157,6 @@ const menus::LevelButton* chosenLevel(std::span<const menus::LevelButton> button
     }
     return b;
   }
-  if (options.scene.empty()) return menus::findLevelButton(buttons, kDefaultFlag);
   const auto first = std::find_if(buttons.begin(), buttons.end(), [&](const menus::LevelButton& b) {
     return b.scene == options.scene;
   });
@@ -179,9 +181,9 @@ std::string startMission(engine::World& world, const menus::LevelButton* level,
 }
 
 // What the menus leave in the save on a first run, before any level: music and sound effects on
-// (the first menu) and gun 1 carried (animal selection); a stored choice is kept. Until the
-// menus exist the game starts in a level, where a new player would otherwise hear nothing and
-// have a rifle that never chambers a second round.
+// (the main menu) and gun 1 carried (animal selection); a stored choice is kept. Only for a scene
+// opened past the menus, where a new player would otherwise hear nothing and have a rifle that
+// never chambers a second round.
 void seedFirstRunChoices(store::Store& store) {
   for (std::string_view key :
        {progress::keys::Music, progress::keys::FX, progress::keys::PlayerGuns}) {
@@ -279,6 +281,7 @@ struct Desktop {
 int runFrames(engine::World& world, Desktop desktop, const Options& options) {
   desktop::FramePacer pacer;
   DesktopControls controls;
+  render::SpinnerWatch spinner(world);
   for (int frame = 1;; ++frame) {
     bool closed = false;
     SDL_Event event;
@@ -296,7 +299,12 @@ int runFrames(engine::World& world, Desktop desktop, const Options& options) {
 
     world.step();
     controls.afterFrame(world, desktop.input.gestures());
-    desktop.renderer.drawFrame(world, size.x, size.y);
+    render::FrameOverlay overlay;
+    if (const auto shown = spinner.beforeDraw()) {
+      overlay.spinner = shown->style;
+      overlay.spinnerSeconds = shown->seconds;
+    }
+    desktop.renderer.drawFrame(world, size.x, size.y, overlay);
 
     const bool last = options.frames > 0 && frame >= options.frames;
     if (last && options.screenshot) return writeScreenshot(*options.screenshot, size) ? 0 : 2;
@@ -323,15 +331,20 @@ int play(const Options& options, store::Store& store) {
   engine::World world(settings, store);
   world.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
 
-  seedFirstRunChoices(store);
   std::string scene;
   try {
     world.loadBuildList();
-    const std::vector<menus::LevelButton> buttons = menus::readLevelButtons(world.assets());
-    std::string problem;
-    const menus::LevelButton* level = chosenLevel(buttons, options, problem);
-    if (!problem.empty()) return usage(problem);
-    scene = startMission(world, level, options);
+    if (options.scene.empty() && options.flag.empty()) {
+      if (world.buildList().empty()) return usage("the build list names no scene");
+      scene = world.buildList().front();
+    } else {
+      seedFirstRunChoices(store);
+      const std::vector<menus::LevelButton> buttons = menus::readLevelButtons(world.assets());
+      std::string problem;
+      const menus::LevelButton* level = chosenLevel(buttons, options, problem);
+      if (!problem.empty()) return usage(problem);
+      scene = startMission(world, level, options);
+    }
   } catch (const engine::FileError& e) {
     std::cerr << kProgram << ": " << e.what() << std::endl;
     return 2;

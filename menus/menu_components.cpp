@@ -5,9 +5,11 @@
 #include "menus/bgmusic.h"
 #include "menus/gun_shop.h"
 #include "menus/levels_choice.h"
+#include "menus/loading_image.h"
 #include "menus/main_menu.h"
 #include "menus/menu_panel.h"
 #include "menus/sound_settings.h"
+#include "menus/splash_screen.h"
 #include "menus/turntable.h"
 #include "menus/water_sound.h"
 
@@ -25,6 +27,8 @@ void registerMenuComponents() {
   r.add<Turntable>();
   r.add<LevelsChoice>();
   AnimalLevelSelection::registerPanels(r);
+  r.add<SplashScreen>();
+  r.add<LoadingImage>();
 }
 
 }  // namespace menus

@@ -23,6 +23,9 @@ struct FogSettings {
 struct ActivityIndicator {
   IndicatorStyle style = IndicatorStyle::Small;
   bool started = false;
+  // How many times it was started: the game never stops it, so the desktop tells a new load's
+  // start from the last one by this count.
+  int starts = 0;
 };
 
 // Sleep timeouts as the phone understands them.
@@ -59,7 +62,10 @@ class Application {
   ActivityIndicator& indicator() { return m_indicator; }
   const ActivityIndicator& indicator() const { return m_indicator; }
   void setIndicatorStyle(IndicatorStyle s) { m_indicator.style = s; }
-  void startIndicator() { m_indicator.started = true; }
+  void startIndicator() {
+    m_indicator.started = true;
+    ++m_indicator.starts;
+  }
   void stopIndicator() { m_indicator.started = false; }
 
   FogSettings& fog() { return m_fog; }

@@ -3,6 +3,7 @@
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
 #include "platform/physics/components/physics_system.h"
+#include "platform/render/activity_spinner.h"
 #include "platform/render/effects_pass.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/scene_snapshot.h"
@@ -112,7 +113,8 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   return scopeFlash;
 }
 
-FrameStats Renderer::drawFrame(engine::World& world, int width, int height) {
+FrameStats Renderer::drawFrame(engine::World& world, int width, int height,
+                               const FrameOverlay& overlay) {
   FrameStats stats;
   Passes& p = *m_passes;
   p.snapshot.gather(world);
@@ -136,6 +138,12 @@ FrameStats Renderer::drawFrame(engine::World& world, int width, int height) {
   }
   p.ui.drawRetained(p.snapshot.ui());
   p.ui.drawGui(world.gui().lastPass());
+  if (overlay.spinner) {
+    for (const SpinnerQuad& q :
+         spinnerQuads(*overlay.spinner, overlay.spinnerSeconds, width, height)) {
+      p.batch.fill(q.rect, q.color);
+    }
+  }
   p.batch.flush(stats.triangles, stats.drawCalls);
 
   for (std::string& problem : p.textures.takeProblems()) world.log().write(std::move(problem));

@@ -4,8 +4,9 @@
 // left the screen uncovered, the glowing effects (muzzle flashes; tracers when the camera draws
 // them), then the 2D batch: the scope when the camera is zoomed in narrower than 40 degrees (lit
 // by the shooter's own muzzle flash; its glass where the scene's ui::ScopeRing puts it), the
-// retained UI and screen pictures in scene order, and
-// the immediate-mode GUI's last pass.
+// retained UI and screen pictures in scene order,
+// the immediate-mode GUI's last pass, and on top of everything the activity spinner when the
+// caller asks for it.
 //
 // Usage, with an OpenGL 3.3 core context current (a window's, or OffscreenContext):
 //   render::Renderer renderer(world.assets());
@@ -17,11 +18,13 @@
 // world's log and drawn as nothing (plain colour for panels and buttons).
 #pragma once
 
+#include "platform/engine/application.h"
 #include "platform/engine/assets.h"
 #include "platform/render/image_io.h"
 #include "platform/render/offscreen_context.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class World;
@@ -30,6 +33,12 @@ class World;
 namespace render {
 
 class Camera;
+
+// What the desktop draws over the game's frame.
+struct FrameOverlay {
+  std::optional<engine::IndicatorStyle> spinner;  // none: no activity spinner
+  double spinnerSeconds = 0.0;                    // since the spinner appeared
+};
 
 struct FrameStats {
   int triangles = 0;
@@ -48,7 +57,8 @@ class Renderer {
 
   // Draws the world as its main camera sees it, then the retained UI and the last immediate-mode
   // GUI pass, into the current framebuffer (width x height pixels).
-  FrameStats drawFrame(engine::World& world, int width, int height);
+  FrameStats drawFrame(engine::World& world, int width, int height,
+                       const FrameOverlay& overlay = {});
 
  private:
   struct Passes;

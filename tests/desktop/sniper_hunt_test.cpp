@@ -117,6 +117,23 @@ TEST_F(SniperHuntTest, ScreenshotOfALevelIsAPictureAndTheLevelFlagIsSaved) {
   EXPECT_EQ(store->getInt("Music"), 2);
 }
 
+// Started as a player starts it, the game opens the first scene of the build, the splash, and
+// leaves the save to the menus: no level flag, no first-run stand-in.
+TEST_F(SniperHuntTest, WithoutSceneOrFlagItStartsAtTheSplashAndStoresNothing) {
+  const fs::path shot = dir / "splash.png";
+  const RunResult r = run("--screenshot " + shot.string() + " --store " + save.string());
+  if (r.status == kNoOpenGl) GTEST_SKIP() << "no OpenGL context on this machine: " << r.output;
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("Staglevel"), std::string::npos) << r.output;
+
+  const Picture p = readPicture(shot);
+  EXPECT_GT(p.distinctColours, 64u) << "the frame looks blank";
+  auto store = store::SqliteStore::open(save);
+  for (const char* key : {"Music", "FX", "PlayerGuns", "Staglevel3"}) {
+    EXPECT_FALSE(store->hasKey(key)) << key;
+  }
+}
+
 TEST_F(SniperHuntTest, AFlagHandsOverTheMissionOfItsLevelButton) {
   const fs::path shot = dir / "eagles.png";
   const RunResult r =

@@ -1,6 +1,7 @@
 #include "tools/make_textures/ui_textures.h"
 
 #include "tools/make_textures/gun_art.h"
+#include "tools/make_textures/splash_art.h"
 #include "tools/make_textures/ui_art.h"
 
 #include <array>
@@ -60,6 +61,7 @@ const std::array kTextures{
     UiTexture{"gun6.png", {240, 90}, 2.0f, rifle<6>},
     UiTexture{"gun7.png", {240, 90}, 2.0f, rifle<7>},
     UiTexture{"gun_lock.png", {240, 90}, 2.0f, drawGunLock},
+    UiTexture{"splash.png", {640, 360}, 2.0f, drawSplash},
 };
 
 }  // namespace
