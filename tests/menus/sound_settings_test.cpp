@@ -216,6 +216,22 @@ TEST(LevelSounds, EveryLevelHasItsMusicAndTheDuckPondItsWater) {
   }
 }
 
+// The menu scenes play the same music, from their first frame, while "Music" is 1.
+TEST(MenuSounds, EveryMenuSceneHasTheMusic) {
+  for (const char* scene : {"Splash", "Newmenu_OLD", "AnimalSelection", "LevelSelection"}) {
+    SCOPED_TRACE(scene);
+    SoundWorld w(engine::Assets::defaultRoot());
+    w.set(progress::keys::Music, 1);
+    w.world->loadBuildList();
+    w.world->loadNow(scene);
+    w.frames(1);
+    const audio::AudioSource& music = w.source("/Music");
+    EXPECT_EQ(music.clip.path, kLoop);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(w.timesPlayed(kIntro), 1);
+  }
+}
+
 TEST(LevelSounds, WithoutSettingsTheDuckPondHasNeitherMusicNorWater) {
   SoundWorld w(engine::Assets::defaultRoot());
   w.world->loadNow("Level3");
