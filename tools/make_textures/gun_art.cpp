@@ -1,5 +1,7 @@
 #include "tools/make_textures/gun_art.h"
 
+#include "tools/make_textures/palette.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -12,10 +14,6 @@ const Rgba kSteel = hex(0x39414a);
 const Rgba kSteelLight = hex(0x6c7782);
 const Rgba kWood = hex(0x7a4f2a);
 const Rgba kPolymer = hex(0x2b2f2a);
-const Rgba kLens = hex(0x1f5370);
-const Rgba kCream = hex(0xf2e6c8);
-const Rgba kGold = hex(0xe0bd62);
-const Rgba kInk = hex(0x0b0d0b);
 
 // One rifle's proportions, in design pixels of the 240 × 90 picture (x from the butt).
 struct Rifle {

@@ -1,6 +1,8 @@
 // The drawings of ui_art.h. Sections: the palette, faceted shapes, icons, the pictures.
 #include "tools/make_textures/ui_art.h"
 
+#include "tools/make_textures/palette.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,13 +17,9 @@ namespace {
 // ---------------------------------------------------------------- the palette
 
 const Rgba kPlate = hex(0x161d14, 0.7f);
-const Rgba kCream = hex(0xf2e6c8);
-const Rgba kGold = hex(0xe0bd62);
 const Rgba kRed = hex(0xc8342a);
 const Rgba kHeart = hex(0xd9443a);
 const Rgba kMetal = hex(0x4b535a);
-const Rgba kLens = hex(0x1f5370);
-const Rgba kInk = hex(0x0b0d0b);
 // Facets face this way, y down: a light from the upper left.
 const glm::vec2 kLight = glm::normalize(glm::vec2(-0.6f, -0.8f));
 
