@@ -1,5 +1,6 @@
 #include "app/hunt_sim_main.h"
 
+#include "app/final_flush.h"
 #include "app/scenario_runner.h"
 #include "platform/engine/load_error.h"
 #include "platform/store/memory_store.h"
@@ -8,6 +9,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,10 +18,18 @@ namespace app {
 
 namespace {
 
+// Frames shorter than this would make a "seconds" command run for ages; longer ones skip physics.
+constexpr float kMinFrameTime = 0.0001f;
+constexpr float kMaxFrameTime = 1.0f;
+
 int usage(const std::string& problem) {
   std::cerr << "hunt-sim: " << problem << "\n"
             << "usage: hunt-sim [--store PATH] [--platform desktop|android] [--dt SECONDS] "
-               "[--seed N] [--screen WxH] [--assets DIR] SCRIPT\n";
+               "[--seed N] [--screen WxH] [--assets DIR] SCRIPT\n"
+            << "  --dt from " << kMinFrameTime << " to " << kMaxFrameTime
+            << " s; SCRIPT a file or - for standard input\n"
+            << "exit status: 0 passed, 1 an expectation failed, 2 a bad option or script, "
+            << kStoreFailureStatus << " passed but the save could not be flushed at the end\n";
   return 2;
 }
 
@@ -56,8 +66,8 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
       }
     } else if (arg == "--dt") {
       float dt = 0;
-      if (!parseWhole(value(), dt) || !(dt > 0.0f) || dt > 1.0f) {
-        return usage("--dt needs seconds per frame in (0, 1]");
+      if (!parseWhole(value(), dt) || !(dt >= kMinFrameTime) || dt > kMaxFrameTime) {
+        return usage("--dt needs seconds per frame from 0.0001 to 1");
       }
       settings.fixedDeltaTime = dt;
     } else if (arg == "--seed") {
@@ -90,6 +100,11 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
   std::ifstream file;
   std::istream* in = &std::cin;
   if (script != "-") {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(script, ec)) {
+      return usage(script +
+                   (std::filesystem::exists(script, ec) ? " is not a file" : " does not exist"));
+    }
     file.open(script);
     if (!file) return usage("cannot read " + script);
     in = &file;
@@ -121,9 +136,7 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
   }
   ScenarioRunner runner(world, input, std::cout, std::cerr);
   if (addCommands) addCommands(runner, world);
-  const int status = runner.run(*in);
-  store->flush();
-  return status;
+  return flushAtExit(*store, runner.run(*in), "hunt-sim", std::cerr);
 }
 
 }  // namespace app

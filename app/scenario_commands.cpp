@@ -6,8 +6,18 @@
 #include "platform/ui/ui_button.h"
 
 #include <ostream>
+#include <string>
 
 namespace app {
+
+namespace {
+
+// The longest run one "frames" or "seconds" command may ask for: a typo such as an extra digit
+// fails at once instead of running until killed.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr float kMaxSeconds = 86'400.0f;
+
+}  // namespace
 
 // name, least number of words with the command's own, usage, handler.
 const std::vector<ScenarioRunner::BuiltIn>& ScenarioRunner::builtIns() {
@@ -91,6 +101,9 @@ void ScenarioRunner::frames(const Words& w, const std::string&) {
   bool ok = false;
   const long long n = parseCount(w[1], ok);
   if (!ok) fail(2, "frames needs a count, got \"" + w[1] + "\"");
+  if (n > kMaxFrames) {
+    fail(2, "frames " + w[1] + " is more than " + std::to_string(kMaxFrames) + " frames");
+  }
   runFrames(n);
 }
 
@@ -98,6 +111,7 @@ void ScenarioRunner::seconds(const Words& w, const std::string&) {
   bool ok = false;
   const float s = parseNumber(w[1], ok);
   if (!ok || s < 0) fail(2, "seconds needs a duration, got \"" + w[1] + "\"");
+  if (s > kMaxSeconds) fail(2, "seconds " + w[1] + " is more than a day (86400 seconds)");
   const double end = m_world.realtime() + static_cast<double>(s) - 1e-6;
   while (m_world.realtime() < end) m_world.step();
 }

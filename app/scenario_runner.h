@@ -5,6 +5,7 @@
 //   static CLASS.FIELD VALUE                  set a static field of a component class
 //   load SCENE                                load a scene by name, as the game does
 //   frames N | seconds S                      run N frames / until S seconds of real time passed
+//                                             (N at most 10000000, S at most 86400: a day)
 //   click PATH                                press the retained-UI button at PATH
 //   call [PATH] COMPONENT.OP [ARG]            call a public operation of a component
 //   tap X Y | touch ID begin|move|end X Y | pointer X Y | mouse down|up | key down|up NAME

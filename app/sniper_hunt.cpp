@@ -21,11 +21,13 @@
 // button held turns, the wheel or Z zooms the scope (wheel back leaves it), Escape is the back key,
 // F11 or Alt+Enter toggles fullscreen and F12 writes screenshot-N.png into the working folder.
 //
-// Exit status: 0 played, 1 the game failed, 2 a bad option, save or scene, 3 no OpenGL context.
+// Exit status: 0 played, 1 the game failed, 2 a bad option, save or scene, 3 no OpenGL context,
+// 4 played but the save could not be flushed on quit (reported on one line).
 //
 // Sections: options, missions, desktop controls, the frame loop, main.
 #define SDL_MAIN_HANDLED
 
+#include "app/final_flush.h"
 #include "app/game_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
@@ -415,11 +417,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << kProgram << ": " << e.what() << std::endl;
   }
-  try {
-    store->flush();
-  } catch (const store::StoreError& e) {
-    std::cerr << kProgram << ": " << e.what() << std::endl;
-  }
+  status = app::flushAtExit(*store, status, kProgram, std::cerr);
   SDL_Quit();
   return status;
 }
