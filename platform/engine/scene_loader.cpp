@@ -97,21 +97,101 @@ void resolveTemplate(const std::vector<ParseContext::Fixup>& fixups, GameObject&
   }
 }
 
+// What one file has expanded to so far, shared by the builders of the templates it includes.
+// `path` holds the objects being built, outermost first: an alias back to one of them is a cycle.
+struct Expansion {
+  std::string file;  // the file being loaded, which a limit names
+  size_t objects = 0;
+  size_t nodes = 0;
+  std::vector<YAML::Node> path;
+};
+
+bool onPath(const std::vector<YAML::Node>& path, const YAML::Node& n) {
+  for (const YAML::Node& p : path) {
+    if (p.is(n)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Builds the objects of one file; the references of the file are resolved at the end.
 class SceneBuilder {
  public:
   SceneBuilder(const Assets& assets, const ComponentRegistry& registry, TemplateCache& templates,
-               std::string file, int depth)
+               std::string file, int depth, Expansion& expansion)
       : m_assets(assets),
         m_registry(registry),
         m_templates(templates),
         m_file(std::move(file)),
-        m_depth(depth) {}
+        m_depth(depth),
+        m_expansion(expansion) {}
 
   std::shared_ptr<GameObject> buildObject(const YAML::Node& n) {
     requireMap(n, "an object");
+    if (onPath(m_expansion.path, n)) {
+      throw LoadError(n.Mark(), "an object contains itself (an alias back to an enclosing object)");
+    }
+    if (m_expansion.path.size() >= kMaxObjectDepth) {
+      throw LoadError(n.Mark(), "objects nested more than " + std::to_string(kMaxObjectDepth) +
+                                    " deep, children and templates counted");
+    }
+    count(m_expansion.nodes, kMaxFileNodes, "nodes", n.Mark());
+    m_expansion.path.push_back(n);
+    std::shared_ptr<GameObject> object = buildObjectOnPath(n);
+    m_expansion.path.pop_back();
+    return object;
+  }
+
+  void resolve(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    const SceneResolver resolver(roots);
+    for (auto& fixup : m_fixups) fixup(resolver);
+    m_fixups.clear();
+  }
+
+  const std::string& file() const { return m_file; }
+
+ private:
+  // A limit is the whole file's: the message names it, and the place it was reached.
+  void count(size_t& counter, size_t limit, const char* what, const YAML::Mark& mark) const {
+    if (++counter <= limit) return;
+    const std::string who = m_file == m_expansion.file ? "the file" : m_expansion.file;
+    throw FileError(LoadError(mark, who + " expands to more than " + std::to_string(limit) + " " +
+                                        what + ", the limit for one file")
+                        .describe(m_file));
+  }
+
+  // Counts a value and every node under it; `path` holds the values around it.
+  void visitValue(const YAML::Node& n, std::vector<YAML::Node>& path) {
+    count(m_expansion.nodes, kMaxFileNodes, "nodes", n.Mark());
+    if (!n.IsSequence() && !n.IsMap()) return;
+    if (onPath(path, n)) throw LoadError(n.Mark(), "a value contains itself through an alias");
+    if (path.size() >= kMaxValueDepth) {
+      throw LoadError(n.Mark(),
+                      "a value nested more than " + std::to_string(kMaxValueDepth) + " deep");
+    }
+    path.push_back(n);
+    for (const auto& item : n) {
+      if (n.IsMap()) {
+        visitValue(item.first, path);
+        visitValue(item.second, path);
+      } else {
+        visitValue(item, path);
+      }
+    }
+    path.pop_back();
+  }
+
+  void visitValue(const YAML::Node& n) {
+    std::vector<YAML::Node> path;
+    visitValue(n, path);
+  }
+
+  std::shared_ptr<GameObject> buildObjectOnPath(const YAML::Node& n) {
+    for (const auto& kv : n) {
+      const std::string key = kv.first.Scalar();
+      if (key != "components" && key != "children") visitValue(kv.second);
+    }
     std::shared_ptr<GameObject> object;
     if (const YAML::Node prefab = n["prefab"]) {
       requireOnlyKeys(n,
@@ -124,6 +204,7 @@ class SceneBuilder {
           n, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"},
           "an object");
       if (!n["name"]) throw LoadError(n.Mark(), "an object needs a name");
+      count(m_expansion.objects, kMaxFileObjects, "objects", n.Mark());
       object = std::make_shared<GameObject>();
     }
     ParseContext ctx = context();
@@ -172,15 +253,6 @@ class SceneBuilder {
     return object;
   }
 
-  void resolve(const std::vector<std::shared_ptr<GameObject>>& roots) {
-    const SceneResolver resolver(roots);
-    for (auto& fixup : m_fixups) fixup(resolver);
-    m_fixups.clear();
-  }
-
-  const std::string& file() const { return m_file; }
-
- private:
   ParseContext context(std::string fieldName = {}) {
     ParseContext ctx;
     ctx.assets = &m_assets;
@@ -191,6 +263,7 @@ class SceneBuilder {
 
   void buildComponent(GameObject& object, const YAML::Node& n) {
     requireMap(n, "a component");
+    count(m_expansion.nodes, kMaxFileNodes, "nodes", n.Mark());
     const YAML::Node typeNode = n["type"];
     if (!typeNode) throw LoadError(n.Mark(), "a component needs a type");
     const std::string typeName = scalarOf(typeNode, "a component class name");
@@ -212,6 +285,7 @@ class SceneBuilder {
       if (!f) {
         throw LoadError(kv.first.Mark(), typeName + " has no field \"" + key + "\"");
       }
+      visitValue(kv.second);
       ParseContext ctx = context(key);
       f->parse(*c, kv.second, ctx);
     }
@@ -223,26 +297,27 @@ class SceneBuilder {
     if (std::string problem = m_assets.problem(path); !problem.empty()) {
       throw LoadError(prefabNode.Mark(), problem);
     }
+    if (onPath(m_expansion.path, m_templates.get(path))) {
+      throw LoadError(prefabNode.Mark(), "template \"" + path + "\" includes itself");
+    }
     if (m_depth >= kMaxTemplateDepth) {
       throw LoadError(prefabNode.Mark(), "templates nested too deep (a template includes itself?)");
     }
     return buildTemplateFile(m_assets, m_registry, m_templates, path, m_depth + 1, &m_fixups,
-                             nullptr);
+                             nullptr, m_expansion);
   }
 
  public:
   // Builds a template's object tree. Inside a file (`outer` set) its references wait for the
   // whole scene, as "scene:" paths need it; otherwise they are resolved at once, "scene:" paths
   // against `scene` (null: there is none).
-  static std::shared_ptr<GameObject> buildTemplateFile(const Assets& assets,
-                                                       const ComponentRegistry& registry,
-                                                       TemplateCache& templates,
-                                                       const std::string& path, int depth,
-                                                       std::vector<ParseContext::Fixup>* outer,
-                                                       const ReferenceResolver* scene) {
+  static std::shared_ptr<GameObject> buildTemplateFile(
+      const Assets& assets, const ComponentRegistry& registry, TemplateCache& templates,
+      const std::string& path, int depth, std::vector<ParseContext::Fixup>* outer,
+      const ReferenceResolver* scene, Expansion& expansion) {
     const YAML::Node& node = templates.get(path);
     const std::string file = assets.resolve(path)->string();
-    SceneBuilder b(assets, registry, templates, file, depth);
+    SceneBuilder b(assets, registry, templates, file, depth, expansion);
     std::shared_ptr<GameObject> root;
     try {
       root = b.buildObject(node);
@@ -267,6 +342,7 @@ class SceneBuilder {
   TemplateCache& m_templates;
   std::string m_file;
   int m_depth;
+  Expansion& m_expansion;
   std::vector<ParseContext::Fixup> m_fixups;
 };
 
@@ -311,7 +387,9 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
   auto scene = std::make_unique<SceneDocument>();
   scene->name = sceneName;
   scene->file = file;
-  SceneBuilder b(m_assets, m_registry, m_templates, file, 0);
+  Expansion expansion;
+  expansion.file = file;
+  SceneBuilder b(m_assets, m_registry, m_templates, file, 0, expansion);
   try {
     requireMap(doc, "a scene file");
     requireOnlyKeys(doc, {"settings", "objects"}, "a scene file");
@@ -339,6 +417,8 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
       for (const auto& o : objects) scene->roots.push_back(b.buildObject(o));
     }
     b.resolve(scene->roots);
+    scene->objectCount = expansion.objects;
+    scene->nodeCount = expansion.nodes;
   } catch (const LoadError& e) {
     throw FileError(e.describe(file));
   } catch (const YAML::Exception& e) {
@@ -354,8 +434,10 @@ std::shared_ptr<GameObject> SceneLoader::instantiate(
   }
   std::optional<SceneResolver> scene;
   if (sceneRoots) scene.emplace(*sceneRoots);
+  Expansion expansion;
+  expansion.file = m_assets.resolve(prefabPath)->string();
   return SceneBuilder::buildTemplateFile(m_assets, m_registry, m_templates, prefabPath, 0, nullptr,
-                                         scene ? &*scene : nullptr);
+                                         scene ? &*scene : nullptr, expansion);
 }
 
 }  // namespace engine

@@ -29,6 +29,14 @@
 // time, against the live scene); one that names nothing is an error at its place in the
 // template file, and the scene is not loaded (or the instance not made). In a scene file
 // "scene:/A" means the same as "/A".
+//
+// What one file may expand to is bounded, so a small file cannot take the game's memory or
+// stack: counting every object its templates and aliases repeat, a file makes at most
+// kMaxFileObjects (100 000) objects, visits at most kMaxFileNodes (1 000 000) YAML nodes (each
+// object, component and node of a value), nests objects at most kMaxObjectDepth (64) deep
+// through children and templates, and values at most kMaxValueDepth (32). An object or value
+// that contains itself through an alias (`&a {name: x, children: [*a]}`) is an error at its
+// place.
 #pragma once
 
 #include "platform/engine/application.h"
@@ -46,6 +54,11 @@ namespace engine {
 
 class ComponentRegistry;
 
+inline constexpr size_t kMaxFileObjects = 100'000;
+inline constexpr size_t kMaxFileNodes = 1'000'000;
+inline constexpr size_t kMaxObjectDepth = 64;
+inline constexpr size_t kMaxValueDepth = 32;
+
 // A scene read and checked, not yet live.
 class SceneDocument {
  public:
@@ -54,6 +67,9 @@ class SceneDocument {
   std::vector<std::shared_ptr<GameObject>> roots;
   std::optional<FogSettings> fog;
   std::optional<Color> ambient;
+  // What the file expanded to, its templates included.
+  size_t objectCount = 0;
+  size_t nodeCount = 0;
 };
 
 // Parsed template files, read once each.

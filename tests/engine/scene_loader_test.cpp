@@ -60,6 +60,17 @@ const BrokenScene kBroken[] = {
     {"yaml syntax", "objects:\n  - name: [A\n", "3:1: "},
     {"missing template", "objects:\n  - prefab: prefabs/none.yaml\n",
      "2:13: asset \"prefabs/none.yaml\" not found"},
+    {"object listing itself as a child", "objects: [&a {name: x, children: [*a]}]\n",
+     "1:11: an object contains itself"},
+    {"alias cycle through a child",
+     "objects:\n  - &a\n    name: x\n    children:\n      - name: y\n        children: [*a]\n",
+     "2:5: an object contains itself"},
+    {"template instance listing itself as a child",
+     "objects: [&a {prefab: prefabs/probe.yaml, children: [*a]}]\n",
+     "1:11: an object contains itself"},
+    {"value containing itself",
+     "objects:\n  - name: A\n    components:\n      - {type: Probe, numbers: &n [1, *n]}\n",
+     "4:32: a value contains itself"},
 };
 
 class SceneValidation : public ::testing::TestWithParam<BrokenScene> {};
