@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -73,12 +75,22 @@ int queryText(sqlite3* db, const char* sql, std::string* value) {
   return code;
 }
 
+// Makes the save and its companions readable by the user only. Never through a symbolic link:
+// the mode of whatever a link points to is not the game's to change. Only regular files.
 void restrictPermissions(const fs::path& file) {
   for (const char* suffix : kFileSuffixes) {
     const std::string path = file.string() + suffix;
-    if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT || errno == ELOOP) continue;
       fail(path, "cannot make it private", std::strerror(errno));
     }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool changed = !regular || ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!changed) fail(path, "cannot make it private", std::strerror(error));
   }
 }
 
@@ -185,15 +197,18 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
 }
 
 SqliteStore::Database SqliteStore::openDatabase(const fs::path& file) {
+  std::error_code error;
+  const bool isNew = !fs::exists(fs::symlink_status(file, error));
   sqlite3* raw = nullptr;
   const int code =
       sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(raw);
   if (code != SQLITE_OK) fail(file, "cannot open it", reason(raw, code));
   if (sqlite3_db_readonly(raw, "main") == 1) fail(file, "cannot open it", "the file is read-only");
-  // Before anything is written: SQLite creates files with the umask's permissions, and gives the
-  // journal files the database's.
-  restrictPermissions(file);
+  // A new file before anything is written: SQLite creates files with the umask's permissions,
+  // and gives the journal files the database's. A file that was there keeps its mode until it
+  // is known to be a save, so that one moved aside keeps its mode as well as its bytes.
+  if (isNew) restrictPermissions(file);
   sqlite3_extended_result_codes(raw, 1);
   // Until the file is known to be ours: closing must not fold another program's log into its
   // database, so that a file moved aside keeps exactly its bytes.

@@ -260,6 +260,36 @@ TEST(SqliteStoreFile, ExistingSaveIsMadePrivate) {
   EXPECT_EQ(store->getInt("Cash"), 1);
 }
 
+// A save path that is a link to someone's file: the file keeps its bytes and its mode.
+TEST(SqliteStoreFile, ALinkedForeignFileKeepsItsModeAndBytes) {
+  TempDir dir;
+  const fs::path theirs = dir.path() / "notes.txt";
+  writeBytes(theirs, "shopping: bread, milk\n");
+  ASSERT_EQ(chmod(theirs.c_str(), 0644), 0);
+  const fs::path file = dir.path() / "progress.db";
+  fs::create_symlink(theirs, file);
+  std::string notice;
+  std::unique_ptr<SqliteStore> store = SqliteStore::open(file, &notice);
+  EXPECT_NE(notice.find("not a valid save"), std::string::npos) << notice;
+  EXPECT_EQ(modeOf(theirs), 0644u);
+  EXPECT_EQ(readBytes(theirs), "shopping: bread, milk\n");
+  store->setInt("Cash", 1);
+  EXPECT_EQ(modeOf(file), 0600u) << "the new save in the link's place is private";
+}
+
+// A file that is not a save is kept aside as it was, mode included.
+TEST(SqliteStoreFile, AForeignFileMovedAsideKeepsItsMode) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.db";
+  writeBytes(file, "not a database at all");
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  std::unique_ptr<SqliteStore> store = SqliteStore::open(file);
+  const std::vector<fs::path> aside = asideFiles(dir.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(modeOf(aside[0]), 0644u);
+  EXPECT_EQ(modeOf(file), 0600u);
+}
+
 // ---- Open errors ----
 struct OpenErrorCase {
   const char* name;
