@@ -3,6 +3,7 @@
 
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
+#include "tests/store/memory_backed_store.h"
 #include "tests/store/test_files.h"
 
 #include <filesystem>
@@ -13,19 +14,9 @@
 namespace {
 
 // A store whose flush fails as it does on a full disk.
-class FullDiskStore final : public store::Store {
+class FullDiskStore final : public store_test::MemoryBackedStore {
  public:
-  int32_t getInt(std::string_view key) const override { return m_values.getInt(key); }
-  std::string getString(std::string_view key) const override { return m_values.getString(key); }
-  bool hasKey(std::string_view key) const override { return m_values.hasKey(key); }
-  void setInt(std::string_view key, int32_t value) override { m_values.setInt(key, value); }
-  void setString(std::string_view key, std::string_view value) override {
-    m_values.setString(key, value);
-  }
   void flush() override { throw store::StoreError("save store /data/progress.db: disk is full"); }
-
- private:
-  store::MemoryStore m_values;
 };
 
 struct FlushCase {

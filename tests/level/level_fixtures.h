@@ -10,6 +10,7 @@
 #include "platform/input/input_state.h"
 #include "platform/store/memory_store.h"
 #include "platform/ui/ui_button.h"
+#include "tests/store/memory_backed_store.h"
 
 #include <glm/mat4x4.hpp>
 #include <memory>
@@ -52,18 +53,11 @@ class FakeAds : public level::AdService {
 };
 
 // A store in memory whose writes under the `refused` keys fail as a full disk would.
-class RefusingStore final : public store::Store {
+class RefusingStore final : public store_test::MemoryBackedStore {
  public:
-  int32_t getInt(std::string_view key) const override { return m_values.getInt(key); }
-  std::string getString(std::string_view key) const override { return m_values.getString(key); }
-  bool hasKey(std::string_view key) const override { return m_values.hasKey(key); }
   void setInt(std::string_view key, int32_t value) override;
   void setString(std::string_view key, std::string_view value) override;
-  void flush() override {}
   std::set<std::string, std::less<>> refused;
-
- private:
-  store::MemoryStore m_values;
 };
 
 // A world on the fixture assets with the fake ads installed, frames of 1/60 s and a screen of

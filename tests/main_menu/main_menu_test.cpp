@@ -10,6 +10,7 @@
 #include "platform/input/input_state.h"
 #include "platform/store/memory_store.h"
 #include "platform/ui/ui_button.h"
+#include "tests/store/memory_backed_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,20 +26,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A store in memory that counts its flushes and what was written before each.
-class FlushCountingStore final : public store::Store {
+class FlushCountingStore final : public store_test::MemoryBackedStore {
  public:
-  int32_t getInt(std::string_view key) const override { return m_values.getInt(key); }
-  std::string getString(std::string_view key) const override { return m_values.getString(key); }
-  bool hasKey(std::string_view key) const override { return m_values.hasKey(key); }
-  void setInt(std::string_view key, int32_t value) override { m_values.setInt(key, value); }
-  void setString(std::string_view key, std::string_view value) override {
-    m_values.setString(key, value);
-  }
   void flush() override { flushedPlayerGuns.push_back(m_values.getInt("PlayerGuns")); }
   std::vector<int32_t> flushedPlayerGuns;  // "PlayerGuns" at each flush
-
- private:
-  store::MemoryStore m_values;
 };
 
 // The rewarded videos asked for, by their listener.
