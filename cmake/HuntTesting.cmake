@@ -9,3 +9,26 @@ function(hunt_add_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "HUNT_ASSET_DIR=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
+
+# hunt_fixture_assets(TARGET DIR GAME part... [FIXTURES folder])
+# Assembles an asset folder DIR in the build tree for tests: the named parts of the game's assets
+# (folders or files, by asset path: "sounds", "prefabs/music.yaml"), then a fixture folder copied
+# over them. TARGET rebuilds it on every build.
+function(hunt_fixture_assets target dir)
+  cmake_parse_arguments(ARG "" "FIXTURES" "GAME" ${ARGN})
+  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir})
+  foreach(part ${ARG_GAME})
+    set(source ${PROJECT_SOURCE_DIR}/assets/${part})
+    if(IS_DIRECTORY ${source})
+      list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${dir}/${part})
+    else()
+      get_filename_component(folder ${dir}/${part} DIRECTORY)
+      list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                           COMMAND ${CMAKE_COMMAND} -E copy ${source} ${folder})
+    endif()
+  endforeach()
+  if(ARG_FIXTURES)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_directory ${ARG_FIXTURES} ${dir})
+  endif()
+  add_custom_target(${target} ALL ${commands} COMMENT "Assembling the asset folder ${dir}")
+endfunction()
