@@ -27,6 +27,10 @@ std::string inGunOrder(const std::vector<GunRow>& rows) {
     if (i > 0 && rows[i].price <= 0) {
       return "gun " + std::to_string(i + 1) + " has no price: only gun 1 is free";
     }
+    if ((i > 0) == rows[i].priceLabel.empty()) {
+      return "gun " + std::to_string(i + 1) +
+             (i > 0 ? " has no priceLabel: every priced gun shows one" : " is free: no priceLabel");
+    }
   }
   return "";
 }
@@ -39,11 +43,20 @@ std::string named(const std::string& name) {
   return name.empty() ? "a gun needs a name" : "";
 }
 
+std::string shown(const std::string& text) {
+  return text.empty() ? "a rating needs a text to show" : "";
+}
+
 TableReader<GunRow> reader() {
   TableReader<GunRow> t;
   t.column<int32_t>("gun", &GunRow::gun, {}, Distinct::Yes)
       .column<std::string>("name", &GunRow::name, named, Distinct::Yes)
       .column<int32_t>("price", &GunRow::price, notNegative)
+      .column<std::string>("zoom", &GunRow::zoom, shown)
+      .column<std::string>("power", &GunRow::power, shown)
+      .column<std::string>("capacity", &GunRow::capacity, shown)
+      .column<std::string>("stability", &GunRow::stability, shown)
+      .optionalColumn<std::string>("priceLabel", &GunRow::priceLabel)
       .wholeTable(inGunOrder);
   return t;
 }

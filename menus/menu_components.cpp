@@ -3,6 +3,8 @@
 #include "menus/animal_level_selection.h"
 #include "menus/animal_secletion.h"
 #include "menus/bgmusic.h"
+#include "menus/gun_select.h"
+#include "menus/gun_selection.h"
 #include "menus/gun_shop.h"
 #include "menus/levels_choice.h"
 #include "menus/loading_image.h"
@@ -10,6 +12,7 @@
 #include "menus/menu_panel.h"
 #include "menus/sound_settings.h"
 #include "menus/splash_screen.h"
+#include "menus/swipe_gun_menu.h"
 #include "menus/turntable.h"
 #include "menus/water_sound.h"
 
@@ -29,6 +32,9 @@ void registerMenuComponents() {
   AnimalLevelSelection::registerPanels(r);
   r.add<SplashScreen>();
   r.add<LoadingImage>();
+  r.add<Gun_Select>();
+  r.add<GunSelection>();
+  r.add<SwipeGunMenu>();
 }
 
 }  // namespace menus

@@ -4,6 +4,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/gui_codecs.h"
 #include "platform/ui/screen_picture.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/ui_button.h"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void registerUiComponents() {
   r.add<ScreenPicture>();
   r.add<ScreenAnchor>();
   r.add<ScopeRing>();
+  r.add<Scrollbar>();
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "platform/store/memory_store.h"
 #include "progress/progress_keys.h"
 
+#include <array>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -92,14 +93,47 @@ TEST(GunTable, TheGamesTableHoldsTheSevenGunsAndTheirPrices) {
   }
 }
 
-std::string sevenGunsWith(const std::string& row3) {
-  return "- {gun: 1, name: A, price: 0}\n"
-         "- {gun: 2, name: B, price: 10}\n" +
-         row3 +
-         "\n- {gun: 4, name: D, price: 10}\n"
-         "- {gun: 5, name: E, price: 10}\n"
-         "- {gun: 6, name: F, price: 10}\n"
-         "- {gun: 7, name: G, price: 10}\n";
+// The gun screen shows these texts exactly as the table writes them.
+TEST(GunTable, TheGamesTableHoldsTheGunScreensTexts) {
+  const auto guns = menus::readGunTable(engine::Assets(engine::Assets::defaultRoot()));
+  ASSERT_EQ(guns.size(), 7u);
+  const std::array<std::array<const char*, 5>, 7> texts{{
+      {"2 x", "65", "1 Bullet", "10 m", ""},
+      {"4 x", "65", "2 Bullet", "15 m", " $4000"},
+      {"6 x", "70", "3 Bullet", "25 m", " $6000"},
+      {"6 x", "85", "4 Bullet", "25 m", " $8000"},
+      {"8 x", "100", "8 Bullet", "20 m", " $10000"},
+      {"10 x", "105", "6 Bullet", "35 m", " $12000"},
+      {"12 x", "130", "10 Bullet", "50 m", " $15000"},
+  }};
+  for (size_t i = 0; i < guns.size(); ++i) {
+    SCOPED_TRACE(guns[i].name);
+    EXPECT_EQ(guns[i].zoom, texts[i][0]);
+    EXPECT_EQ(guns[i].power, texts[i][1]);
+    EXPECT_EQ(guns[i].capacity, texts[i][2]);
+    EXPECT_EQ(guns[i].stability, texts[i][3]);
+    EXPECT_EQ(guns[i].priceLabel, texts[i][4]);
+  }
+}
+
+// The gun screen's texts of a row, written after its other columns so that their places stay.
+std::string withTexts(std::string row, const std::string& label) {
+  const std::string texts =
+      ", zoom: 2 x, power: \"65\", capacity: 1 Bullet, stability: 10 m" + label;
+  return row.insert(row.rfind('}'), texts);
+}
+
+std::string sevenGunsWith(const std::string& row3, const std::string& row1Label = "") {
+  std::string text = withTexts("- {gun: 1, name: A, price: 0}", row1Label) + "\n" +
+                     withTexts("- {gun: 2, name: B, price: 10}", ", priceLabel: $10") + "\n" +
+                     withTexts(row3, ", priceLabel: $10");
+  const char* names = "DEFG";
+  for (int gun = 4; gun <= 7; ++gun) {
+    text += "\n" + withTexts("- {gun: " + std::to_string(gun) + ", name: " + names[gun - 4] +
+                                 ", price: 10}",
+                             ", priceLabel: $10");
+  }
+  return text + "\n";
 }
 
 struct BadTable {
@@ -118,6 +152,12 @@ TEST(GunTable, ABrokenTableIsAnErrorNamingTheFileAndPlace) {
       {sevenGunsWith("- {gun: 3, name: C, price: ten}"), "guns.yaml:3:28", "expected an int"},
       {sevenGunsWith("- {gun: 3, name: C, price: 10, cost: 5}"), "guns.yaml:3:", "cost"},
       {"- {gun: 1, name: A, price: 0}\n", "guns.yaml:1:", "has 7 guns, the table 1"},
+      {"- {gun: 1, name: A, price: 0, zoom: 2 x}\n", "guns.yaml:1:", "the row has no power"},
+      {sevenGunsWith("- {gun: 3, name: C, price: 10, zoom: \"\"}"), "guns.yaml:3:", "needs a text"},
+      {sevenGunsWith("- {gun: 3, name: C, price: 10, priceLabel: \"\"}"),
+       "guns.yaml:1:", "gun 3 has no priceLabel"},
+      {sevenGunsWith("- {gun: 3, name: C, price: 10}", ", priceLabel: $1"),
+       "guns.yaml:1:", "gun 1 is free"},
   };
   for (const BadTable& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,6 +1,7 @@
 #include "tools/make_textures/ui_textures.h"
 
 #include "tools/make_textures/gun_art.h"
+#include "tools/make_textures/gun_screen_art.h"
 #include "tools/make_textures/splash_art.h"
 #include "tools/make_textures/ui_art.h"
 
@@ -37,6 +38,18 @@ void introPanel(Raster& r) {
 void shopPanel(Raster& r) {
   drawPanel(r, 56.0f);
 }
+void equipNormal(Raster& r) {
+  drawEquipButton(r, false);
+}
+void equipHover(Raster& r) {
+  drawEquipButton(r, true);
+}
+void closeNormal(Raster& r) {
+  drawCloseButton(r, false);
+}
+void closeHover(Raster& r) {
+  drawCloseButton(r, true);
+}
 template <int gun>
 void rifle(Raster& r) {
   drawGun(r, gun);
@@ -62,6 +75,14 @@ const std::array kTextures{
     UiTexture{"gun7.png", {240, 90}, 2.0f, rifle<7>},
     UiTexture{"gun_lock.png", {240, 90}, 2.0f, drawGunLock},
     UiTexture{"splash.png", {640, 360}, 2.0f, drawSplash},
+    UiTexture{"gs_cash.png", {200, 90}, 2.0f, drawCashPlate},
+    UiTexture{"gs_equip.png", {232, 68}, 2.0f, equipNormal},
+    UiTexture{"gs_equip_hover.png", {232, 68}, 2.0f, equipHover},
+    UiTexture{"gs_equipped.png", {232, 68}, 2.0f, drawEquippedButton},
+    UiTexture{"gs_price.png", {232, 68}, 2.0f, drawPriceTag},
+    UiTexture{"gs_close.png", {80, 80}, 2.0f, closeNormal},
+    UiTexture{"gs_close_hover.png", {80, 80}, 2.0f, closeHover},
+    UiTexture{"gs_inappbox.png", {550, 324}, 1.5f, drawNotEnoughCash},
 };
 
 }  // namespace
