@@ -1,7 +1,8 @@
 // The lions and bears of the real level scenes go for the hunter: after a shot into the sky each
 // comes on, plays its attack and drains the player's health until the mission fails. The snow
 // and mauling bears take alarm only within 50 m, so the hunter first walks up to 30 m of them;
-// the ambush bear ends the game 2 s after its first bite and the failure panel reports it.
+// the ambush bear, from where the player starts, ends the game 2 s after its first bite and the
+// failure panel reports it.
 #include "level/gui_controller.h"
 #include "platform/animation/components/animation.h"
 #include "platform/physics/components/physics_components.h"
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AttackCase{"Level8", "Lionlevel1", "Lion1", "clawsAttackCombo", std::nullopt},
         AttackCase{"Level1", "Lion_NightLevel1", "lion2", "clawsAttackCombo", std::nullopt},
-        AttackCase{"Level9", "Lion_Snow_Level1", "Lion2", "clawsAttackCombo", std::nullopt},
+        AttackCase{"Level9", "Lion_Snow_Level1", "Lion1", "clawsAttackCombo", std::nullopt},
         AttackCase{"Level9", "Bear_Snow_Level1", "Bear1", "2LegsBiteAttack", 30.0f},
         AttackCase{"Level6", "Bearlevel2", "snowbear1", "2LegsBiteAttack", 30.0f},
         AttackCase{"Level1", "Bear_NightLevel1", "bear2", "2LegsBiteAttack", 30.0f}),
@@ -99,12 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The ambush bear runs its ambush points, bites, and 2 s later the game freezes as a failure:
 // the failure panel shows and the mission's earnings are paid.
 TEST(AmbushBearInLevel1, EndsTheGameAsAFailureWithItsEarnings) {
-  const AttackCase c{"Level1", "BearLevel1", "ambushbear1", "2LegsBiteAttack", 40.0f};
+  const AttackCase c{"Level1", "BearLevel1", "ambushbear1", "2LegsBiteAttack", std::nullopt};
   LevelWorld w;
   w.store.setInt("Earnings", 500);
   startLongMission(w, c);
   w.object("/bear1").setActive(false);  // the ambush alone
-  walkUpTo(w, "/ambushbear1", *c.walkUpTo);
   shootIntoTheSky(w);
 
   const level::PlayState& play = level::playState(*w.world);
