@@ -113,7 +113,9 @@ void BearEnemy::goForPlayer(engine::GameObject& model) {
 engine::Routine BearEnemy::waitfordeath() {
   co_await engine::WaitForSeconds{kGameEndSeconds};
   if (death) co_return;
+  // The mission fails with the freeze, so the failure panel reports the loss and its earnings.
   level::playState(*world()).gameover = true;
+  level::playState(*world()).missionfailed = true;
   world()->setTimeScale(0.0f);
 }
 

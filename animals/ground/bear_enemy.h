@@ -4,8 +4,9 @@
 // walks the circuit. Otherwise it runs at 4 m/s to an ambush point drawn from 1, 2, 3, waits
 // there for the next frame, runs to ambush point 5 and, arriving, goes for the player in the same
 // frame: within 3 m it bites and ends the game 2 s of game time after its first bite unless it
-// dies before; farther, it runs at the player at 6 m/s on its own height. Ambush progress is kept
-// while the player is out of range.
+// dies before (the mission fails then too, so the failure panel shows over the frozen field);
+// farther, it runs at the player at 6 m/s on its own height. Ambush progress is kept while the
+// player is out of range.
 //
 // Ambush point n is the first active object tagged "Attack" + n, looked up every frame, so all
 // ambush bears of a scene share them.

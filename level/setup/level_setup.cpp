@@ -45,6 +45,11 @@ void applySetup(engine::World& world, const SetupTable& table) {
       world.app().fog().enabled = true;
       world.app().ambientLight() = kFogAmbient;
     }
+    if (row->night) {
+      world.app().fog().enabled = true;
+      world.app().fog().color = kNightFog;
+      world.app().ambientLight() = kNightAmbient;
+    }
     for (const engine::Ref<engine::GameObject>& object : table.switched) {
       if (object) object->setActive(listed(row->active, object.get()));
     }

@@ -25,6 +25,7 @@ struct SetupRow {
   std::string flag;                                     // the stored flag that selects the row
   engine::Ref<engine::GameObject> camera;               // null: the player stays where it is
   bool fog = false;                                     // turn the fog on and set kFogAmbient
+  bool night = false;                                   // dark fog and kNightAmbient instead
   bool unlocks = true;                                  // a win with this flag opens the next level
   std::vector<engine::Ref<engine::GameObject>> active;  // on; every other switched object off
 };
@@ -48,6 +49,9 @@ struct SetupTable {
 
 // The ambient light that the fog rows set.
 inline constexpr engine::Color kFogAmbient{0.64f, 0.665f, 0.687f, 1.0f};
+// A night row darkens a day scene to the look of the night meadow: its fog and ambient light.
+inline constexpr engine::Color kNightFog{0.078f, 0.102f, 0.149f, 1.0f};
+inline constexpr engine::Color kNightAmbient{0.173f, 0.204f, 0.278f, 1.0f};
 
 // One of the 48 level flags, read back: "RabbitLevel5" is the rabbit's level 5.
 struct AnimalLevel {

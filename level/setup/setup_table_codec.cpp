@@ -72,7 +72,7 @@ struct RowMarks {
 };
 
 RowMarks parseRow(const YAML::Node& n, SetupRow& row, ParseContext& ctx) {
-  requireKeys(n, {"flag", "camera", "fog", "unlocks", "active"}, "a set-up row");
+  requireKeys(n, {"flag", "camera", "fog", "night", "unlocks", "active"}, "a set-up row");
   const YAML::Node flag = required(n, n["flag"], "a flag", "a set-up row");
   row.flag = scalarOf(flag, "a level flag");
   const bool campaign = isCampaignFlag(row.flag);
@@ -80,6 +80,10 @@ RowMarks parseRow(const YAML::Node& n, SetupRow& row, ParseContext& ctx) {
     throw LoadError(flag.Mark(), "unknown flag \"" + row.flag + "\"");
   }
   if (const YAML::Node fog = n["fog"]) row.fog = parseBool(fog);
+  if (const YAML::Node night = n["night"]) row.night = parseBool(night);
+  if (row.fog && row.night) {
+    throw LoadError(n["night"].Mark(), "a set-up row is either foggy or at night, not both");
+  }
   if (const YAML::Node unlocks = n["unlocks"]) row.unlocks = parseBool(unlocks);
   if (campaign && row.unlocks) {
     throw LoadError(flag.Mark(), "\"" + row.flag +

@@ -1,6 +1,8 @@
 // Every level of the game with its real animals, run headless from its Start: each animal it
 // switches on moves, keeps to the ground (birds above it) and can be shot from where the player
-// stands. No level uses an idle kind, so every animal is expected to move.
+// stands. The standing kinds (the grazing rabbit, the standing wolf and the idling boar) keep
+// their place; every other animal moves.
+#include "animals/ground/ground_prey.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "platform/physics/components/physics_components.h"
@@ -27,6 +29,7 @@ struct Track {
   float worstGround = 0.0f;                               // ground kinds: worst |feet - terrain|
   float lowest = std::numeric_limits<float>::infinity();  // birds: least height over the terrain
   bool hittable = false;
+  bool stands = false;  // a standing kind
 };
 
 // A target and a countdown no sample reaches, so the mission runs throughout.
@@ -50,8 +53,10 @@ TEST_P(AnimalsInLevel, MoveKeepToTheGroundAndCanBeShotFromThePlayer) {
   const std::vector<std::string> names = animalsOf(w, row);
   ASSERT_FALSE(names.empty());
   std::map<std::string, Track> tracks;
-  for (const std::string& name : names)
+  for (const std::string& name : names) {
     tracks[name].start = w.object("/" + name).transform().position();
+    tracks[name].stands = w.object("/" + name).getComponent<animals::GroundPrey>() != nullptr;
+  }
 
   const Vec3 eye = eyeOf(w);
   for (int sample = 0; sample < kSamples; ++sample) {
@@ -72,7 +77,11 @@ TEST_P(AnimalsInLevel, MoveKeepToTheGroundAndCanBeShotFromThePlayer) {
   }
 
   for (const auto& [name, t] : tracks) {
-    EXPECT_GT(t.farthest, kMoved) << name << " stood still";
+    if (t.stands) {
+      EXPECT_LT(t.farthest, kMoved) << name << " of a standing kind moved";
+    } else {
+      EXPECT_GT(t.farthest, kMoved) << name << " stood still";
+    }
     if (isBird(name)) {
       EXPECT_GT(t.lowest, 0.0f) << name << " flew into the ground";
     } else {
@@ -87,7 +96,7 @@ TEST_P(AnimalsInLevel, MoveKeepToTheGroundAndCanBeShotFromThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, AnimalsInLevel,
-                         testing::ValuesIn(level_setup_tests::levelRows()),
+                         testing::ValuesIn(level_setup_tests::everyRow()),
                          [](const testing::TestParamInfo<RowCase>& info) {
                            return std::string(info.param.scene) + "_" + info.param.flag;
                          });

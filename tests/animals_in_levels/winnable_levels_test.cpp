@@ -1,11 +1,14 @@
 // Every level can be won with the starting rifle: from the level's camera point a hunter shoots
 // the nearest animal in the line of fire, leading it by its motion and holding over for the
 // bullet's drop, one shot per bolt, and meets the level's kill target within its countdown.
-// The first shot alerts the herd as in play: stags flee, the night wolves charge.
+// The first shot alerts the herd as in play: stags flee, the night wolves charge, lions and
+// bears go for the hunter. The campaign's 25 levels are started as the campaign map starts them
+// and won within the campaign's countdowns.
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player_health.h"
 #include "platform/physics/components/physics_components.h"
+#include "progress/progress_keys.h"
 #include "tests/animals_in_levels/level_animals.h"
 
 #include <cmath>
@@ -77,23 +80,13 @@ engine::GameObject* nextTarget(LevelWorld& w, const std::vector<std::string>& na
   return best;
 }
 
-class WinnableLevel : public testing::TestWithParam<RowCase> {};
-
-TEST_P(WinnableLevel, TheStartingRifleMeetsTheKillTargetInTime) {
-  const RowCase& row = GetParam();
-  const Mission& mission = missionOf(row);
-  LevelWorld w;
-  level::playState(*w.world).totalanimals = mission.target;
-  level::playState(*w.world).time_Limit = mission.seconds;
-  w.store.setInt("PlayerGuns", 1);
-  w.store.setInt("Gun", 1);
-  w.load(row.scene, {row.flag});
-  w.startMission();
+// Hunts the row's animals from the started mission until the kill target is met or the
+// countdown runs out; returns the shots fired.
+int huntDown(LevelWorld& w, const RowCase& row, int32_t seconds) {
   const std::vector<std::string> names = animalsOf(w, row);
-
   std::set<engine::GameObject*> killed;
   int shots = 0;
-  const int lastFrame = mission.seconds * 60;
+  const int lastFrame = seconds * 60;
   for (int frame = 0; frame < lastFrame && !level::playState(*w.world).timerstop;) {
     engine::GameObject* target = nextTarget(w, names, killed);
     if (!target) {
@@ -114,21 +107,77 @@ TEST_P(WinnableLevel, TheStartingRifleMeetsTheKillTargetInTime) {
     frame += 1 + kBoltFrames;
     if (kills(level::playState(*w.world)) > before) killed.insert(target);
   }
-  EXPECT_TRUE(level::playState(*w.world).timerstop)
-      << "kill target " << mission.target << " not met in " << mission.seconds << " s with "
-      << shots << " shots: " << level::playState(*w.world).killedanimals << " killed, "
-      << level::playState(*w.world).headshoots << " head and "
-      << level::playState(*w.world).bodyshoots << " body shots";
+  return shots;
+}
+
+void expectWon(LevelWorld& w, int32_t target, int32_t seconds, int shots) {
+  const level::PlayState& play = level::playState(*w.world);
+  EXPECT_TRUE(play.timerstop) << "kill target " << target << " not met in " << seconds << " s with "
+                              << shots << " shots: " << play.killedanimals << " killed, "
+                              << play.headshoots << " head and " << play.bodyshoots
+                              << " body shots";
   w.frames(150);
-  EXPECT_TRUE(level::playState(*w.world).missionsuccess);
-  EXPECT_FALSE(level::playState(*w.world).missionfailed);
-  EXPECT_GT(level::playState(*w.world).playerhealth, 0.0f);
+  EXPECT_TRUE(play.missionsuccess);
+  EXPECT_FALSE(play.missionfailed);
+  EXPECT_GT(play.playerhealth, 0.0f);
+}
+
+class WinnableLevel : public testing::TestWithParam<RowCase> {};
+
+TEST_P(WinnableLevel, TheStartingRifleMeetsTheKillTargetInTime) {
+  const RowCase& row = GetParam();
+  const Mission& mission = missionOf(row);
+  LevelWorld w;
+  level::playState(*w.world).totalanimals = mission.target;
+  level::playState(*w.world).time_Limit = mission.seconds;
+  w.store.setInt("PlayerGuns", 1);
+  w.store.setInt("Gun", 1);
+  w.load(row.scene, {row.flag});
+  w.startMission();
+  const int shots = huntDown(w, row, mission.seconds);
+  expectWon(w, mission.target, mission.seconds, shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, WinnableLevel,
                          testing::ValuesIn(level_setup_tests::levelRows()),
                          [](const testing::TestParamInfo<RowCase>& info) {
                            return std::string(info.param.scene) + "_" + info.param.flag;
+                         });
+
+// The campaign map's start: every level flag and campaign flag at 0, the level's own at 1, the
+// mission parameters in their static fields, then the scene.
+void startCampaignLevel(LevelWorld& w, const level_setup_tests::CampaignLevel& c) {
+  for (int a = 0; a < progress::kAnimalCount; ++a) {
+    for (int n = 1; n <= progress::kLevelsPerAnimal; ++n)
+      w.store.setInt(progress::levelFlag(static_cast<progress::Animal>(a), n), 0);
+  }
+  for (std::string_view flag : progress::kCampaignSceneFlags) w.store.setInt(std::string(flag), 0);
+  level::PlayState& play = level::playState(*w.world);
+  play.totalanimals = c.kills;
+  play.time_Limit = level_setup_tests::campaignSeconds(c.kills);
+  play.Reward = 100 * c.number;
+  play.hint = "campaign level " + std::to_string(c.number);
+  w.load(c.row.scene, {c.row.flag});
+}
+
+class WinnableCampaignLevel : public testing::TestWithParam<level_setup_tests::CampaignLevel> {};
+
+TEST_P(WinnableCampaignLevel, TheStartingRifleMeetsTheKillTargetInTheCampaignsTime) {
+  const level_setup_tests::CampaignLevel& c = GetParam();
+  LevelWorld w;
+  w.store.setInt("PlayerGuns", 1);
+  w.store.setInt("Gun", 1);
+  startCampaignLevel(w, c);
+  w.startMission();
+  const int32_t seconds = level_setup_tests::campaignSeconds(c.kills);
+  const int shots = huntDown(w, c.row, seconds);
+  expectWon(w, c.kills, seconds, shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCampaignLevel, WinnableCampaignLevel,
+                         testing::ValuesIn(level_setup_tests::campaignLevels()),
+                         [](const testing::TestParamInfo<level_setup_tests::CampaignLevel>& info) {
+                           return "Level" + std::to_string(info.param.number);
                          });
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The six level scenes as the game loads them: for every level flag, which objects end active,
-// where the player stands and what the fog does; and the cases where several flags, or none,
-// are set.
+// The level scenes as the game loads them: for every level flag, which objects end active,
+// where the player stands and what the fog and the night do; and the cases where several flags, or
+// none, are set.
 #include "level/setup/setup_table.h"
 #include "platform/shooter/first_person_controller.h"
 #include "tests/level_setup/level_world.h"
@@ -57,6 +57,10 @@ TEST_P(LevelRow, SwitchesTheLevelsAnimalsMovesThePlayerAndSetsTheFog) {
   if (c.fog) {
     EXPECT_TRUE(app.fog().enabled);
     EXPECT_EQ(app.ambientLight(), level::kFogAmbient);
+  } else if (c.night) {
+    EXPECT_TRUE(app.fog().enabled);
+    EXPECT_EQ(app.fog().color, level::kNightFog);
+    EXPECT_EQ(app.ambientLight(), level::kNightAmbient);
   } else {
     EXPECT_EQ(app.fog().enabled, saved->fog && saved->fog->enabled);
     ASSERT_TRUE(saved->ambient);
@@ -64,7 +68,7 @@ TEST_P(LevelRow, SwitchesTheLevelsAnimalsMovesThePlayerAndSetsTheFog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, LevelRow, testing::ValuesIn(levelRows()),
+INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, LevelRow, testing::ValuesIn(everyRow()),
                          [](const testing::TestParamInfo<RowCase>& info) {
                            return std::string(info.param.scene) + "_" + info.param.flag;
                          });
@@ -138,12 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// The campaign loads level scenes with flags of its own, and flags of the other scenes' levels
-// may be left over: none of them is a flag of this scene.
+// Flags of the other scenes' levels, the campaign's among them, may be left over: none of them
+// is a flag of this scene.
 std::vector<std::string> flagsNotOf(const std::string& scene) {
-  std::vector<std::string> flags{"Staglevel1Night", "Lionlevel1", "Bear_Snow_Level1"};
-  for (const RowCase& c : levelRows()) {
-    if (c.scene != scene) flags.push_back(c.flag);
+  std::vector<std::string> ofScene;
+  for (const RowCase& c : everyRow()) {
+    if (c.scene == scene) ofScene.push_back(c.flag);
+  }
+  std::vector<std::string> flags;
+  for (const RowCase& c : everyRow()) {
+    if (c.scene != scene && !contains(ofScene, c.flag)) flags.push_back(c.flag);
   }
   return flags;
 }

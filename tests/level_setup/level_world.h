@@ -6,6 +6,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/memory_store.h"
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -25,16 +26,33 @@ const LevelScene& sceneNamed(const std::string& name);
 
 // One level as its button starts it: the scene, the flag, the camera point the player takes ("":
 // the player stays where the scene put it), the objects left active ("Duck1..3 DuckTree"), and
-// whether the fog comes on. Every level flag of the game has its row.
+// whether the fog or the night comes on. Every level flag of the game has its row.
 struct RowCase {
   const char* scene;
   const char* flag;
   const char* cameraPoint;
   const char* active;
   bool fog;
+  bool night;
 };
 const std::vector<RowCase>& levelRows();
 void PrintTo(const RowCase& row, std::ostream* os);
+
+// The 25 campaign levels as the campaign map starts them: the number, the scene's row for the
+// level's flag and the kill target.
+struct CampaignLevel {
+  int number;
+  RowCase row;
+  int32_t kills;
+};
+const std::vector<CampaignLevel>& campaignLevels();
+void PrintTo(const CampaignLevel& level, std::ostream* os);
+// The campaign's countdown by kill target: 60 s for one, 90 for two, 110 for three, 120 for four.
+int32_t campaignSeconds(int32_t kills);
+
+// The rows of the 48 levels, then those of the campaign's levels.
+std::vector<RowCase> everyRow();
+bool isCampaignRow(const RowCase& row);
 
 // "Duck1..3 DuckTree" → Duck1, Duck2, Duck3, DuckTree.
 std::vector<std::string> expandNames(const std::string& list);

@@ -93,7 +93,7 @@ TEST_P(LevelLayout, EveryAnimalOfTheLevelIsInSightOfThePlayer) {
   EXPECT_GT(animals, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, LevelLayout, testing::ValuesIn(levelRows()),
+INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, LevelLayout, testing::ValuesIn(everyRow()),
                          [](const testing::TestParamInfo<RowCase>& info) {
                            return std::string(info.param.scene) + "_" + info.param.flag;
                          });

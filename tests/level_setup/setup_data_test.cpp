@@ -1,4 +1,4 @@
-// The game's data files as the game reads them: the six level scenes' set-up tables against the
+// The game's data files as the game reads them: the level scenes' set-up tables against the
 // levels of the game's design, the unlock groups they give the mission controller, and the
 // level-button table; and broken fixture files, each an error at the file and line of its fault.
 #include "level/earnings.h"
@@ -61,7 +61,8 @@ TEST_P(RealSetup, HoldsTheLevelsOfTheGamesDesign) {
   EXPECT_EQ(pathsOf(t.switched), rooted(sceneNamed(c.scene).switched));
 
   std::vector<const RowCase*> expected;
-  for (const RowCase& r : levelRows()) {
+  const std::vector<RowCase> rows = everyRow();
+  for (const RowCase& r : rows) {
     if (std::string(r.scene) == c.scene) expected.push_back(&r);
   }
   ASSERT_EQ(t.rows.size(), expected.size());
@@ -76,7 +77,8 @@ TEST_P(RealSetup, HoldsTheLevelsOfTheGamesDesign) {
                                       : std::string("/") + want.cameraPoint);
     EXPECT_EQ(pathsOf(row.active), rooted(expandNames(want.active)));
     EXPECT_EQ(row.fog, want.fog);
-    EXPECT_TRUE(row.unlocks);
+    EXPECT_EQ(row.night, want.night);
+    EXPECT_EQ(row.unlocks, !isCampaignRow(want));
     cameras = cameras || row.camera;
   }
   EXPECT_EQ(pathOf(t.player), cameras ? "/Player" : "");
@@ -90,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         SceneRules{"Level3", "DuckLevelController", level::Evaluation::FirstPerAnimal, false},
         SceneRules{"Level4", "WolfInstantiate", level::Evaluation::FirstPerAnimal, false},
         SceneRules{"Level5", "StagInstantiate", level::Evaluation::EveryRow, true},
-        SceneRules{"Level6", "Level_Controller_Snow", level::Evaluation::EveryRow, false}),
+        SceneRules{"Level6", "Level_Controller_Snow", level::Evaluation::EveryRow, false},
+        SceneRules{"Level8", "LevelController", level::Evaluation::FirstPerAnimal, false},
+        SceneRules{"Level9", "Level_Controller_Snow", level::Evaluation::EveryRow, false}),
     [](const testing::TestParamInfo<SceneRules>& info) { return std::string(info.param.scene); });
 
 // ---------------------------------------------------------------- unlocking

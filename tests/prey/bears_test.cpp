@@ -265,13 +265,17 @@ TEST_P(AmbushBite, EndsTheGameTwoSecondsAfterTheFirstBiteUnlessKilledFirst) {
     w.frames(1);
     if (frame == 121) {
       EXPECT_FALSE(level::playState(*w.world).gameover);
+      EXPECT_FALSE(level::playState(*w.world).missionfailed);
     }
     if (frame == 122) {
       EXPECT_EQ(level::playState(*w.world).gameover, c.gameEnds);
+      EXPECT_EQ(level::playState(*w.world).missionfailed, c.gameEnds);
       EXPECT_FLOAT_EQ(w.world->timeScale(), c.gameEnds ? 0.0f : 1.0f);
     }
   }
   EXPECT_EQ(level::playState(*w.world).gameover, c.gameEnds);
+  EXPECT_EQ(level::playState(*w.world).missionfailed, c.gameEnds);
+  EXPECT_FALSE(level::playState(*w.world).missionsuccess);
   EXPECT_EQ(bear.death, c.killFrame && !c.gameEnds);
 }
 

@@ -50,6 +50,14 @@ constexpr std::array kLevel6Discs{vantage(-80, -40), ground(-80, 60, 40), vantag
                                   ground(110, 40, 40)};
 constexpr std::array kLevel6Ramps{ramp(0, 1), ramp(2, 3)};
 
+// The campaign's open field: stags, lions and rabbits on one wide meadow north of the start.
+constexpr std::array kLevel8Discs{vantage(0, -80), ground(0, 30, 60)};
+constexpr std::array kLevel8Ramps{ramp(0, 1)};
+
+// The campaign's snow field: stags, lions and bears on one wide hollow north of the start.
+constexpr std::array kLevel9Discs{vantage(0, -80), ground(0, 30, 60)};
+constexpr std::array kLevel9Ramps{ramp(0, 1)};
+
 TerrainRecipe recipe(uint32_t seed, std::span<const FlatDisc> discs, std::span<const Ramp> ramps,
                      float mountainHeight = 40.0f) {
   TerrainRecipe r;
@@ -62,14 +70,16 @@ TerrainRecipe recipe(uint32_t seed, std::span<const FlatDisc> discs, std::span<c
 
 }  // namespace
 
-const std::array<LevelTerrain, 6>& levelTerrains() {
-  static const std::array<LevelTerrain, 6> levels{{
+const std::array<LevelTerrain, 8>& levelTerrains() {
+  static const std::array<LevelTerrain, 8> levels{{
       {"level1.png", recipe(11, kLevel1Discs, kLevel1Ramps)},
       {"level2.png", recipe(12, kLevel2Discs, kLevel2Ramps)},
       {"level3.png", recipe(13, kLevel3Discs, kLevel3Ramps)},
       {"level4.png", recipe(14, kLevel4Discs, kLevel4Ramps)},
       {"level5.png", recipe(15, kLevel5Discs, kLevel5Ramps)},
       {"level6.png", recipe(16, kLevel6Discs, kLevel6Ramps, 50.0f)},
+      {"level8.png", recipe(18, kLevel8Discs, kLevel8Ramps)},
+      {"level9.png", recipe(19, kLevel9Discs, kLevel9Ramps, 50.0f)},
   }};
   return levels;
 }

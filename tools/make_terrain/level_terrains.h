@@ -1,4 +1,4 @@
-// The recipes of the six level terrains. The vantage points and animal grounds here are the
+// The recipes of the level terrains. The vantage points and animal grounds here are the
 // places the level scenes put their camera points and animals, so change them together.
 #pragma once
 
@@ -13,6 +13,6 @@ struct LevelTerrain {
   TerrainRecipe recipe;
 };
 
-const std::array<LevelTerrain, 6>& levelTerrains();
+const std::array<LevelTerrain, 8>& levelTerrains();
 
 }  // namespace terrain

@@ -1,4 +1,4 @@
-// make_terrain OUTPUT_DIR: writes the six level heightmaps (16-bit grayscale PNGs) into
+// make_terrain OUTPUT_DIR: writes the level heightmaps (16-bit grayscale PNGs) into
 // OUTPUT_DIR, the same bytes on every run.
 #include "tools/make_terrain/gray16_png.h"
 #include "tools/make_terrain/heightfield.h"
