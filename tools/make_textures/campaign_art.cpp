@@ -170,14 +170,14 @@ void drawCashPopup(Raster& r) {
 void drawUnlockPopup(Raster& r) {
   drawPanel(r, 60.0f);
   const glm::vec2 size = r.designSize();
-  // An open padlock at the bottom, under the popup's lines.
-  const glm::vec2 c{size.x * 0.5f, size.y - 62.0f};
-  r.paint(outline(box(c + glm::vec2(18, -36), {18.0f, 22.0f}, 18.0f), 4.0f), kCream);
-  const Shape body = box(c, {30.0f, 22.0f}, 5.0f);
+  // An open padlock at the bottom, clear of the popup's last line.
+  const glm::vec2 c{size.x * 0.5f, size.y - 40.0f};
+  r.paint(outline(box(c + glm::vec2(12, -24), {12.0f, 15.0f}, 12.0f), 3.0f), kCream);
+  const Shape body = box(c, {22.0f, 15.0f}, 4.0f);
   r.paint(body, kGold);
   r.paint(outline(body, 1.2f), withAlpha(kInk, 0.8f));
-  r.paint(circle(c - glm::vec2(0, 3), 5.0f), kInk);
-  r.paint(segment(c, c + glm::vec2(0, 10), 2.0f), kInk);
+  r.paint(circle(c - glm::vec2(0, 2), 4.0f), kInk);
+  r.paint(segment(c, c + glm::vec2(0, 8), 1.6f), kInk);
 }
 
 void drawUnlockBanner(Raster& r) {
