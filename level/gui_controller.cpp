@@ -11,6 +11,7 @@
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
 
@@ -159,9 +160,12 @@ void GUI_Controller::earnings(int32_t money) {
     saveInt(world()->store(), world()->log(), progress::keys::Earnings, money);
 }
 
+// `savedlevel` is 1 in every new controller, so the stored progress is compared too: a replay
+// of an early level never lowers it.
 void GUI_Controller::CheckLevel() {
-  if (level > savedlevel)
-    saveInt(world()->store(), world()->log(), progress::keys::LastLevel, level);
+  store::Store& store = world()->store();
+  if (level > savedlevel && level > store.getInt(progress::keys::LastLevel))
+    saveInt(store, world()->log(), progress::keys::LastLevel, level);
 }
 
 void GUI_Controller::overmethod() {
@@ -268,6 +272,12 @@ void GUI_Controller::handleSuccess() {
     earnings(earn);
     level = w.buildIndex() + 1;
     unlockLevels(w.store(), w.log(), sceneUnlockGroups(w));
+    // A campaign win opens the next campaign level on the map, which shows level N from a
+    // progress above N.
+    if (play().campaignLevel > 0) {
+      level = play().campaignLevel + 2;
+      CheckLevel();
+    }
     play().adstatus = false;
     adService(w).showInterstitial();
     w.log().write("gamewin admob");

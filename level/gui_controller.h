@@ -35,8 +35,8 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   int32_t bonus = 0;
   int32_t total = 0;
   int32_t earn = 0;
-  int32_t level = 0;                       // build position + 1 of the level won, for CheckLevel
-  int32_t savedlevel = 1;                  // "LastLevel" is raised only above this
+  int32_t level = 0;       // for CheckLevel: build position + 1 of the level won, or campaign N + 2
+  int32_t savedlevel = 1;  // "LastLevel" is raised only above this
   engine::Ref<engine::GameObject> action;  // receives "diszoom": the gun holder's object
 
   // Set with the scene.
@@ -64,7 +64,8 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   void NextLevelBtn();
   // Stores `money` as the cash when it is more than the cash has now.
   void earnings(int32_t money);
-  // Stores `level` under "LastLevel" when it is above `savedlevel`; for a control to call.
+  // Stores `level` under "LastLevel" when it is above `savedlevel` and above the stored value;
+  // a campaign win calls it, and a control may.
   void CheckLevel();
 
   void onAwake() override;

@@ -5,6 +5,7 @@
 #include "level/gui_controller.h"
 #include "level/gui_score.h"
 #include "level/outcome_board.h"
+#include "level/play_state_statics.h"
 #include "level/player_health.h"
 
 namespace level {
@@ -17,6 +18,7 @@ void registerMissionComponents() {
   r.add<PlayerHealth>();
   r.add<Coins>();
   r.add<OutcomeBoard>();
+  r.add<PlayStateStatics>();
 }
 
 }  // namespace level

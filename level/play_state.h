@@ -18,6 +18,9 @@ struct PlayState {
   int32_t time_Limit = 0;  // countdown length, whole seconds
   std::string hint;        // the mission line
   int32_t Reward = 0;      // the campaign's reward; the level does not read it
+  // PlayState: the campaign level 1..25 this run plays, 0 when it is no campaign run. A win
+  // raises the campaign's progress from it.
+  int32_t campaignLevel = 0;
   // GUI_Controller: play flags.
   bool gameover = true;         // play is not running: animals and the look input freeze
   bool timerstop = false;       // the countdown is frozen (the kill target was met)

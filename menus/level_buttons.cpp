@@ -82,6 +82,7 @@ void handOverMission(engine::World& world, const LevelButton& button) {
   play.totalanimals = button.killTarget;
   play.time_Limit = button.timeLimit;
   play.hint = button.missionLine;
+  play.campaignLevel = 0;
   world.app().setIndicatorStyle(engine::IndicatorStyle::Small);
   world.app().startIndicator();
 }
@@ -97,6 +98,7 @@ void clearLevelFlags(store::Store& store) {
       store.setInt(progress::levelFlag(static_cast<progress::Animal>(a), n), 0);
     }
   }
+  for (std::string_view flag : progress::kCampaignSceneFlags) store.setInt(flag, 0);
 }
 
 }  // namespace menus

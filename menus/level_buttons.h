@@ -40,14 +40,16 @@ const LevelButton* findLevelButton(std::span<const LevelButton> buttons, std::st
 
 // What a level button does before its scene loads, in this order: its flag = 1 and the animal's
 // other seven flags = 0 (in level order), the `alsoCleared` flags = 0; the kill target,
-// countdown and mission line into the play state; the small activity indicator started.
+// countdown and mission line into the play state, which is no campaign run; the small activity
+// indicator started.
 void handOverMission(engine::World& world, const LevelButton& button);
 
 // A level button pressed: the hand-over, then the button's scene loads at the next frame.
 void pressLevelButton(engine::World& world, const LevelButton& button);
 
-// What level selection does when it opens: all 48 level flags = 0, so the button pressed next is
-// the only one set.
+// What level selection does when it opens: all 48 level flags and the 16 campaign scene flags
+// = 0, so the button pressed next is the only one set and no campaign flag left at 1 sets up its
+// level scene.
 void clearLevelFlags(store::Store& store);
 
 }  // namespace menus

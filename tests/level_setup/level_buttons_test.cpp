@@ -64,13 +64,20 @@ TEST(LevelButton, ClearsTheExtraFlagsItsSceneAlsoExamines) {
   EXPECT_EQ(level::playState(*w.world).time_Limit, 15);
 }
 
-TEST(LevelButton, LevelSelectionClearsAllFortyEightFlags) {
+// The campaign's scene flags go too, so none left at 1 sets up a level scene; nothing else does.
+TEST(LevelButton, LevelSelectionClearsAllFortyEightFlagsAndTheCampaignSceneFlags) {
   store::MemoryStore store;
   for (const menus::LevelButton& b : buttons()) store.setInt(b.flag, 1);
-  store.setInt("Lionlevel1", 1);
+  for (std::string_view flag : progress::kCampaignSceneFlags) store.setInt(flag, 1);
+  store.setInt("Level7", 1);
+  store.setInt("StagLevelCompleted", 4);
   menus::clearLevelFlags(store);
   for (const menus::LevelButton& b : buttons()) EXPECT_EQ(store.getInt(b.flag), 0) << b.flag;
-  EXPECT_EQ(store.getInt("Lionlevel1"), 1);
+  for (std::string_view flag : progress::kCampaignSceneFlags) {
+    EXPECT_EQ(store.getInt(flag), 0) << flag;
+  }
+  EXPECT_EQ(store.getInt("Level7"), 1);
+  EXPECT_EQ(store.getInt("StagLevelCompleted"), 4);
 }
 
 }  // namespace

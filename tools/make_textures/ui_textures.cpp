@@ -1,5 +1,6 @@
 #include "tools/make_textures/ui_textures.h"
 
+#include "tools/make_textures/campaign_art.h"
 #include "tools/make_textures/gun_art.h"
 #include "tools/make_textures/gun_screen_art.h"
 #include "tools/make_textures/splash_art.h"
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ui_art {
 
@@ -55,7 +57,7 @@ void rifle(Raster& r) {
   drawGun(r, gun);
 }
 
-const std::array kTextures{
+const std::array kFixedTextures{
     UiTexture{"hud_timer_health.png", {236, 170}, 2.0f, drawTimerHealthPlate},
     UiTexture{"hud_kills.png", {236, 96}, 2.0f, drawKillsPlate},
     UiTexture{"fire_button.png", {120, 120}, 2.0f, fireNormal},
@@ -85,10 +87,53 @@ const std::array kTextures{
     UiTexture{"gs_inappbox.png", {550, 324}, 1.5f, drawNotEnoughCash},
 };
 
+// The campaign map's pictures: a marker per level and a picture per state of each button, all
+// drawn at twice their design size.
+void addCampaignTextures(std::vector<UiTexture>& all) {
+  constexpr std::array<std::pair<const char*, ButtonState>, 3> kStates{
+      {{"", ButtonState::Normal},
+       {"_hover", ButtonState::Hover},
+       {"_active", ButtonState::Active}}};
+  for (int level = 1; level <= 25; ++level) {
+    for (const auto& [suffix, state] : kStates) {
+      all.push_back({"campaign_level" + std::to_string(level) + suffix + ".png",
+                     {72, 98},
+                     2.0f,
+                     [level, state](Raster& r) { drawLevelMarker(r, level, state); }});
+    }
+  }
+  struct Button {
+    const char* name;
+    glm::vec2 size;
+    void (*draw)(Raster&, ButtonState);
+  };
+  for (const Button& b : {Button{"campaign_back", {91, 78}, drawBackButton},
+                          Button{"campaign_close", {74, 78}, drawCloseButton},
+                          Button{"campaign_play", {220, 70}, drawPlayButton},
+                          Button{"campaign_buy", {220, 70}, drawBuyButton}}) {
+    for (const auto& [suffix, state] : kStates) {
+      all.push_back({std::string(b.name) + suffix + ".png", b.size, 2.0f,
+                     [draw = b.draw, state](Raster& r) { draw(r, state); }});
+    }
+  }
+  all.push_back({"campaign_description.png", {1024, 768}, 1.0f, drawDescriptionCard});
+  all.push_back({"campaign_cash_popup.png", {929, 460}, 1.5f, drawCashPopup});
+  all.push_back({"campaign_unlock_popup.png", {450, 300}, 2.0f, drawUnlockPopup});
+  all.push_back({"campaign_unlock_banner.png", {300, 40}, 2.0f, drawUnlockBanner});
+  all.push_back({"campaign_cash_plate.png", {158, 36}, 2.0f, drawCampaignCashPlate});
+}
+
+std::vector<UiTexture> allTextures() {
+  std::vector<UiTexture> all(kFixedTextures.begin(), kFixedTextures.end());
+  addCampaignTextures(all);
+  return all;
+}
+
 }  // namespace
 
 std::span<const UiTexture> uiTextures() {
-  return kTextures;
+  static const std::vector<UiTexture> textures = allTextures();
+  return textures;
 }
 
 Raster render(const UiTexture& texture) {
@@ -102,7 +147,7 @@ std::vector<std::filesystem::path> writeUiTextures(const std::filesystem::path& 
   std::filesystem::create_directories(dir, ec);
   if (ec) throw std::runtime_error(dir.string() + ": cannot create the folder: " + ec.message());
   std::vector<std::filesystem::path> written;
-  for (const UiTexture& texture : kTextures) {
+  for (const UiTexture& texture : uiTextures()) {
     const std::string png = render(texture).png();
     const std::filesystem::path file = dir / texture.file;
     std::ofstream out(file, std::ios::binary);

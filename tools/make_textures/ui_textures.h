@@ -4,16 +4,18 @@
 #include "tools/make_textures/raster.h"
 
 #include <filesystem>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ui_art {
 
 struct UiTexture {
-  const char* file;      // name in textures/ui/
+  std::string file;      // name in textures/ui/
   glm::vec2 designSize;  // the size the HUD or menu draws it at, in 1024 × 768 design pixels
   float scale;           // output pixels per design pixel: 2 keeps it sharp on large screens
-  void (*draw)(Raster&);
+  std::function<void(Raster&)> draw;
 };
 
 std::span<const UiTexture> uiTextures();
