@@ -1,5 +1,6 @@
 #include "app/game_components.h"
 
+#include "ads/ad_components.h"
 #include "animals/animal_components.h"
 #include "level/level_components.h"
 #include "level/player/player_components.h"
@@ -24,6 +25,7 @@ void registerGameComponents() {
   level::registerSetupComponents();
   animals::registerAnimalComponents();
   menus::registerMenuComponents();
+  ads::registerAdComponents();
 }
 
 }  // namespace app
