@@ -36,7 +36,11 @@ bool parseAdOption(const std::string& arg, const std::string& value, AdOptions& 
 }
 
 void configureAds(engine::World& world, const AdOptions& options) {
-  mobileads::NetworkSettings s = mobileads::readNetworkSettings(world.assets());
+  constexpr const char* kSettings = "data/ad_network.yaml";
+  // An asset folder without the file (a test's) keeps the network's defaults.
+  mobileads::NetworkSettings s;
+  if (world.assets().exists(kSettings))
+    s = mobileads::readNetworkSettings(world.assets(), kSettings);
   if (options.fill) s.fillRate = *options.fill;
   if (options.delay) s.loadDelay = *options.delay;
   if (options.failures) s.failures = *options.failures;

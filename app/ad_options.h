@@ -25,8 +25,8 @@ bool parseAdOption(const std::string& arg, const std::string& value, AdOptions& 
 inline constexpr const char* kAdOptionsUsage =
     "[--ad-fill RATE] [--ad-delay SECONDS] [--ad-failures PATTERN]";
 
-// Gives the world's ads network "data/ad_network.yaml" with the options over it. Throws
-// engine::FileError for a broken settings file.
+// Gives the world's ads network "data/ad_network.yaml" (the defaults when the assets lack it)
+// with the options over it. Throws engine::FileError for a broken settings file.
 void configureAds(engine::World& world, const AdOptions& options);
 
 }  // namespace app
