@@ -3,9 +3,10 @@
 //            [--screen WxH] [--assets DIR] [--ad-fill RATE] [--ad-delay SECONDS]
 //            [--ad-failures PATTERN] SCRIPT              (SCRIPT "-" = standard input)
 // Without --store the run uses a fresh store in memory. --dt is from 0.0001 to 1 s; SCRIPT is a
-// regular file; the ads options are those of app/ad_options.h. Exit status: 0 passed, 1 an expectation failed, 2 a bad option or script, 4 the
-// script passed but the save could not be flushed at the end (a full disk, the file deleted or
-// renamed during the run; reported on one line, and a failed script keeps its own status).
+// regular file; the ads options are those of app/ad_options.h. Exit status: 0 passed, 1 an
+// expectation failed, 2 a bad option or script, 4 the script passed but the save could not be
+// flushed at the end (a full disk, the file deleted or renamed during the run; reported on one
+// line, and a failed script keeps its own status).
 #pragma once
 
 #include "app/scenario_runner.h"
