@@ -28,17 +28,18 @@ TEST(AdManager, TheFirstManagerOutlivesEveryLoadAndASecondOneDestroysItself) {
     EXPECT_EQ(t.world->find("Ads"), &first);
     EXPECT_EQ(t.manager(), admob);
   }
-  engine::GameObject& second = t.placeManager();
+  const engine::Ref<engine::GameObject> second = t.placeManager().ref();
   t.frames(1);
-  EXPECT_TRUE(second.isDestroyed());
+  EXPECT_FALSE(second);  // gone at the end of the frame it woke in
   EXPECT_EQ(t.manager(), admob);
   EXPECT_EQ(&level::adService(*t.world), admob);
   // Only the first one loads: one request per slot.
   EXPECT_EQ(t.ads().requestCount(AdKind::Interstitial), 1);
 
+  const engine::Ref<engine::GameObject> kept = first.ref();
   t.world->destroy(first);
   t.frames(1);
-  EXPECT_TRUE(first.isDestroyed());
+  EXPECT_FALSE(kept);
   EXPECT_EQ(t.manager(), nullptr);
   EXPECT_FALSE(level::adService(*t.world).interstitialLoaded());
   t.placeManager();
@@ -277,9 +278,9 @@ TEST(AdManager, OnTheDesktopEveryAdOperationOnlyWritesItsLine) {
 
 TEST(AdManager, WithAdsOffThereIsNoManagerButTheVideoServiceStillShows) {
   AdWorld t;
-  engine::GameObject& object = t.placeManager("prefabs/ads_off.yaml");
+  const engine::Ref<engine::GameObject> object = t.placeManager("prefabs/ads_off.yaml").ref();
   t.frames(1);
-  EXPECT_TRUE(object.isDestroyed());
+  EXPECT_FALSE(object);
   EXPECT_EQ(t.manager(), nullptr);
   level::AdService& ads = level::adService(*t.world);
   EXPECT_FALSE(ads.interstitialLoaded());

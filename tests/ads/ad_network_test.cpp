@@ -165,9 +165,9 @@ TEST(AdmobInfoHolder, ReadsEveryFieldAndKeepsDefaultsForKeysLeftOut) {
 TEST(AdmobInfoHolder, ABrokenSettingsFileLeavesTheGameWithoutAManagerAndSaysWhere) {
   AdWorld t;
   t.store.setInt("Earnings", 250);
-  engine::GameObject& o = t.placeManager("prefabs/ads_broken.yaml");
+  const engine::Ref<engine::GameObject> o = t.placeManager("prefabs/ads_broken.yaml").ref();
   t.frames(1);
-  EXPECT_TRUE(o.isDestroyed());
+  EXPECT_FALSE(o);
   EXPECT_EQ(t.manager(), nullptr);
   EXPECT_THAT(
       t.world->log().lines(),
