@@ -1,5 +1,6 @@
 #include "app/game_components.h"
 
+#include "ads/ad_components.h"
 #include "animals/animal_components.h"
 #include "campaign/campaign_components.h"
 #include "level/level_components.h"
@@ -26,6 +27,7 @@ void registerGameComponents() {
   animals::registerAnimalComponents();
   menus::registerMenuComponents();
   campaign::registerCampaignComponents();
+  ads::registerAdComponents();
 }
 
 }  // namespace app

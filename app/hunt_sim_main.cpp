@@ -1,7 +1,9 @@
 #include "app/hunt_sim_main.h"
 
+#include "app/ad_options.h"
 #include "app/final_flush.h"
 #include "app/scenario_runner.h"
+#include "platform/ads/ads_system.h"
 #include "platform/engine/load_error.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
@@ -25,7 +27,8 @@ constexpr float kMaxFrameTime = 1.0f;
 int usage(const std::string& problem) {
   std::cerr << "hunt-sim: " << problem << "\n"
             << "usage: hunt-sim [--store PATH] [--platform desktop|android] [--dt SECONDS] "
-               "[--seed N] [--screen WxH] [--assets DIR] SCRIPT\n"
+               "[--seed N] [--screen WxH] [--assets DIR]\n                "
+            << kAdOptionsUsage << " SCRIPT\n"
             << "  --dt from " << kMinFrameTime << " to " << kMaxFrameTime
             << " s; SCRIPT a file or - for standard input\n"
             << "exit status: 0 passed, 1 an expectation failed, 2 a bad option or script, "
@@ -46,13 +49,17 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
   engine::WorldSettings settings;
   std::string storePath;
   std::string script;
+  AdOptions adOptions;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> std::string {
       if (i + 1 >= argc) return {};
       return argv[++i];
     };
-    if (arg == "--store") {
+    std::string problem;
+    if (arg.starts_with("--ad-") && parseAdOption(arg, value(), adOptions, problem)) {
+      if (!problem.empty()) return usage(problem);
+    } else if (arg == "--store") {
       storePath = value();
       if (storePath.empty()) return usage("--store needs a path");
     } else if (arg == "--platform") {
@@ -127,9 +134,12 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
   registerComponents();
   engine::World world(settings, *store);
   input::ScriptedInput input;
-  world.setInputBackend(&input);
+  // A full-screen ad holds the game's input, as on the phone.
+  mobileads::AdInputGate gate(world, input);
+  world.setInputBackend(&gate);
   try {
     world.loadBuildList();
+    configureAds(world, adOptions);
   } catch (const engine::FileError& e) {
     std::cerr << "hunt-sim: " << e.what() << std::endl;
     return 2;

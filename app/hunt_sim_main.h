@@ -1,10 +1,12 @@
 // The hunt-sim command line, shared by the game's runner and the test fixtures' runner:
 //   hunt-sim [--store PATH] [--platform desktop|android] [--dt SECONDS] [--seed N]
-//            [--screen WxH] [--assets DIR] SCRIPT        (SCRIPT "-" = standard input)
+//            [--screen WxH] [--assets DIR] [--ad-fill RATE] [--ad-delay SECONDS]
+//            [--ad-failures PATTERN] SCRIPT              (SCRIPT "-" = standard input)
 // Without --store the run uses a fresh store in memory. --dt is from 0.0001 to 1 s; SCRIPT is a
-// regular file. Exit status: 0 passed, 1 an expectation failed, 2 a bad option or script, 4 the
-// script passed but the save could not be flushed at the end (a full disk, the file deleted or
-// renamed during the run; reported on one line, and a failed script keeps its own status).
+// regular file; the ads options are those of app/ad_options.h. Exit status: 0 passed, 1 an
+// expectation failed, 2 a bad option or script, 4 the script passed but the save could not be
+// flushed at the end (a full disk, the file deleted or renamed during the run; reported on one
+// line, and a failed script keeps its own status).
 #pragma once
 
 #include "app/scenario_runner.h"

@@ -24,6 +24,10 @@ void ScenarioRunner::addCommand(const std::string& name, Command command) {
   m_commands[name] = std::move(command);
 }
 
+void ScenarioRunner::addValue(const std::string& name, ValueSource source) {
+  m_values[name] = std::move(source);
+}
+
 void ScenarioRunner::fail(int status, const std::string& message) {
   throw RunnerStop{status, message};
 }

@@ -48,6 +48,9 @@ class ScenarioRunner {
   using Command =
       std::function<void(const std::vector<std::string>& words, const std::string& rest)>;
   void addCommand(const std::string& name, Command command);
+  // Later layers add values to print and expect ("ads"), one or more lines each.
+  using ValueSource = std::function<std::vector<std::string>()>;
+  void addValue(const std::string& name, ValueSource source);
   // Stops the run with exit status 2 (a bad command) or 1 (a failed expectation).
   [[noreturn]] void fail(int status, const std::string& message);
 
@@ -97,6 +100,7 @@ class ScenarioRunner {
   std::ostream& m_out;
   std::ostream& m_err;
   std::map<std::string, Command> m_commands;
+  std::map<std::string, ValueSource> m_values;
   int m_status = 0;
   int m_line = 0;
 };

@@ -99,6 +99,11 @@ ScenarioRunner::Value ScenarioRunner::evaluate(const Words& w, const std::string
     if (v.lines.empty()) v.lines.push_back("");
     return v;
   }
+  if (auto it = m_values.find(kind); it != m_values.end()) {
+    Value v{it->second()};
+    if (v.lines.empty()) v.lines.push_back("");
+    return v;
+  }
   fail(2, "cannot print \"" + what + "\"");
 }
 

@@ -1,7 +1,12 @@
 // sniper-hunt: the game on the desktop.
 //
 //   sniper-hunt [--scene NAME] [--flag KEY] [--store PATH] [--fullscreen] [--size WxH]
-//               [--seed N] [--screenshot FILE.png] [--frames N]
+//               [--seed N] [--screenshot FILE.png] [--frames N] [--platform desktop|android]
+//               [--ad-fill RATE] [--ad-delay SECONDS] [--ad-failures PATTERN]
+//
+// --platform android runs the ad manager's Android paths against the simulated ads network, so
+// every banner, interstitial and rewarded video shows on the desktop; the ads options tune that
+// network (app/ad_options.h). On the desktop platform the manager only writes its log lines.
 //
 // Without --scene or --flag the game starts as a player starts it, at the first scene of the
 // build (the splash). The two are shortcuts past the menus: --flag starts a level as its level
@@ -27,12 +32,14 @@
 // Sections: options, missions, desktop controls, the frame loop, main.
 #define SDL_MAIN_HANDLED
 
+#include "app/ad_options.h"
 #include "app/final_flush.h"
 #include "app/game_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player/fps_input_controller.h"
 #include "menus/level_buttons.h"
+#include "platform/ads/ads_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/desktop/frame_pacer.h"
@@ -81,12 +88,16 @@ struct Options {
   uint64_t seed = 1;
   std::optional<std::filesystem::path> screenshot;
   int frames = 0;  // 0 = play until the window closes
+  engine::Platform platform = engine::Platform::Desktop;
+  app::AdOptions ads;
 };
 
 int usage(const std::string& problem) {
   std::cerr << kProgram << ": " << problem << "\n"
             << "usage: sniper-hunt [--scene NAME] [--flag KEY] [--store PATH] [--fullscreen] "
-               "[--size WxH] [--seed N] [--screenshot FILE.png] [--frames N]\n";
+               "[--size WxH] [--seed N] [--screenshot FILE.png] [--frames N]\n"
+               "       [--platform desktop|android] "
+            << app::kAdOptionsUsage << "\n";
   return 2;
 }
 
@@ -101,7 +112,14 @@ std::string parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (arg == "--scene") {
+    std::string problem;
+    if (arg.starts_with("--ad-") && app::parseAdOption(arg, value(), options.ads, problem)) {
+      if (!problem.empty()) return problem;
+    } else if (arg == "--platform") {
+      const std::string p = value();
+      if (p != "desktop" && p != "android") return "--platform is desktop or android";
+      options.platform = p == "android" ? engine::Platform::Android : engine::Platform::Desktop;
+    } else if (arg == "--scene") {
       options.scene = value();
       if (options.scene.empty()) return "--scene needs a scene name";
     } else if (arg == "--flag") {
@@ -329,6 +347,7 @@ int play(const Options& options, store::Store& store) {
   app::registerGameComponents();
   engine::WorldSettings settings;
   settings.seed = options.seed;
+  settings.platform = options.platform;
   settings.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
   engine::World world(settings, store);
   world.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
@@ -336,6 +355,7 @@ int play(const Options& options, store::Store& store) {
   std::string scene;
   try {
     world.loadBuildList();
+    app::configureAds(world, options.ads);
     if (options.scene.empty() && options.flag.empty()) {
       if (world.buildList().empty()) return usage("the build list names no scene");
       scene = world.buildList().front();
@@ -372,7 +392,9 @@ int play(const Options& options, store::Store& store) {
     render::Renderer renderer(world.assets());
     world.loadNow(scene);
     desktop::SdlInput input;
-    world.setInputBackend(&input);
+    // A full-screen ad holds the game's input, as on the phone.
+    mobileads::AdInputGate gate(world, input);
+    world.setInputBackend(&gate);
     return runFrames(world, {window, input, renderer}, options);
   } catch (const engine::FileError& e) {
     std::cerr << kProgram << ": " << e.what() << std::endl;

@@ -26,10 +26,15 @@ class AdService {
 };
 
 // The world's ad manager; without one installed, the game behaves as with no ad manager: no
-// interstitial is ever loaded and every request does nothing.
+// interstitial is ever loaded and every request to the manager does nothing, while the default
+// video still goes to the video-ads service.
 AdService& adService(engine::World& world);
 // Installs `service` as the world's ad manager (not owned; it must outlive its use); null
 // removes it.
 void setAdService(engine::World& world, AdService* service);
+
+// Asks the world's video-ads service for its default video; it shows one (and returns true) once
+// the service was started and no other full-screen ad is up.
+bool showVideoAd(engine::World& world);
 
 }  // namespace level

@@ -371,6 +371,7 @@ void World::runGuiPass() {
     if (!c->m_started || c->m_destroyed || !c->isActiveAndEnabled()) continue;
     c->onGUI();
   }
+  for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->lateGui();
   m_gui->endPass();
 }
 
@@ -456,6 +457,7 @@ void World::advanceTime() {
 }
 
 void World::step() {
+  for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->betweenFrames();
   advanceTime();
   applyRequestedLoad();
   if (m_inputBackend) m_inputBackend->sample(m_input);

@@ -1,6 +1,7 @@
 // The running game: the current scene's objects, the frame loop, time, scenes and services.
 //
 // Frame order (World::step), the same headless and on the desktop:
+//   0. systems' between-frames work (events that arrived from other threads are handed over);
 //   1. apply a requested scene load (the old scene is destroyed whole, survivors kept);
 //   2. sample input; pointer enter / leave / press on screen-space pictures;
 //   3. onStart for components that became active since the last frame;
@@ -8,7 +9,8 @@
 //   5. resume waiting routines and delayed invocations that are due (scaled time);
 //   6. systems step (physics; collision events);
 //   7. destroy what was scheduled for destruction;
-//   8. the immediate-mode GUI pass: every active component's onGUI;
+//   8. the immediate-mode GUI pass: every active component's onGUI, then the systems' (drawn
+//      over the game's own: full-screen ads);
 //   9. systems render (nothing headless).
 // Time advances at the start of the frame: in frame n (from 1) the unscaled time is n × dt.
 #pragma once
@@ -47,7 +49,9 @@ class TemplateCache;
 class System {
  public:
   virtual ~System() = default;
+  virtual void betweenFrames() {}            // before a frame's time advances (step 0)
   virtual void step(float /*deltaTime*/) {}  // frame step 6
+  virtual void lateGui() {}                  // end of step 8, over every component's GUI
   virtual void render() {}                   // frame step 9
   virtual void sceneUnloaded() {}            // after the old scene is gone, before the new one
 };
