@@ -1,6 +1,7 @@
 #include "app/game_components.h"
 
 #include "animals/animal_components.h"
+#include "campaign/campaign_components.h"
 #include "level/level_components.h"
 #include "level/player/player_components.h"
 #include "level/setup/setup_components.h"
@@ -24,6 +25,7 @@ void registerGameComponents() {
   level::registerSetupComponents();
   animals::registerAnimalComponents();
   menus::registerMenuComponents();
+  campaign::registerCampaignComponents();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "tools/make_textures/ui_textures.h"
 
+#include "tools/make_textures/classic_menu_art.h"
 #include "tools/make_textures/gun_art.h"
 #include "tools/make_textures/splash_art.h"
 #include "tools/make_textures/ui_art.h"
@@ -66,8 +67,14 @@ const std::array kTextures{
 
 }  // namespace
 
+// The front ends' own lists follow the HUD's and the new front end's.
 std::span<const UiTexture> uiTextures() {
-  return kTextures;
+  static const std::vector<UiTexture> all = [] {
+    std::vector<UiTexture> v(kTextures.begin(), kTextures.end());
+    for (const auto& list : {classicMenuTextures()}) v.insert(v.end(), list.begin(), list.end());
+    return v;
+  }();
+  return all;
 }
 
 Raster render(const UiTexture& texture) {
@@ -81,7 +88,7 @@ std::vector<std::filesystem::path> writeUiTextures(const std::filesystem::path& 
   std::filesystem::create_directories(dir, ec);
   if (ec) throw std::runtime_error(dir.string() + ": cannot create the folder: " + ec.message());
   std::vector<std::filesystem::path> written;
-  for (const UiTexture& texture : kTextures) {
+  for (const UiTexture& texture : uiTextures()) {
     const std::string png = render(texture).png();
     const std::filesystem::path file = dir / texture.file;
     std::ofstream out(file, std::ios::binary);
