@@ -33,8 +33,9 @@ engine::Vec2 ClassicWorld::screenPoint(engine::Vec2 design) const {
   return {design.x * screen.x / 1024.0f, design.y * screen.y / 768.0f};
 }
 
-void ClassicWorld::tap(engine::Vec2 screen) {
+void ClassicWorld::click(engine::Vec2 screen) {
   input.tap(screen);
+  frames(2);
 }
 
 std::vector<std::string> ClassicWorld::playedClips() const {

@@ -18,8 +18,9 @@ struct ClassicWorld {
   void frames(int n);
   // The screen point of a design point of a 1024 x 768 screen.
   engine::Vec2 screenPoint(engine::Vec2 design) const;
-  // A press and release at a screen point, taken in the next frame.
-  void tap(engine::Vec2 screen);
+  // A touch at a screen point: it begins in the next frame and ends, clicking, in the one after;
+  // both frames run.
+  void click(engine::Vec2 screen);
   std::vector<std::string> playedClips() const;
   std::vector<std::string> guiLines() const;
   // Whether some line of the last GUI pass contains `text`.

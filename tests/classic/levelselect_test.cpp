@@ -22,8 +22,8 @@ std::string lockedSlot(int k) {
 }
 
 void next(ClassicWorld& w) {
-  w.tap(w.screenPoint({930, 670}));
-  w.frames(2);  // the pass of the press still draws the old page
+  w.click(w.screenPoint({930, 670}));
+  w.frames(1);  // the pass of the click still drew the old page
 }
 
 TEST(LevelList, LocksFollowTheStoredProgress) {
@@ -54,8 +54,8 @@ TEST(LevelList, LocksFollowTheStoredProgress) {
     EXPECT_FALSE(w.drew("classic_locked"));
     EXPECT_TRUE(w.drew("\"SELECT LEVEL\""));
     EXPECT_TRUE(w.drew("style=NextButton"));
-    w.tap(w.screenPoint({120, 280}));  // Home
-    w.frames(2);
+    w.click(w.screenPoint({120, 280}));  // Home
+    w.frames(1);
     EXPECT_EQ(w.world->sceneName(), "Menu");
   }
 }
@@ -68,21 +68,22 @@ TEST(LevelList, LevelNLoadsBuildPositionNPlusThree) {
     w.load("LevelList");
     if (level > 4) next(w);
     const int k = (level - 1) % 4;
-    w.tap(w.screenPoint({137.0f + 204.0f * static_cast<float>(k) + 75.0f, 675.0f}));
-    w.frames(1);
+    w.click(w.screenPoint({137.0f + 204.0f * static_cast<float>(k) + 75.0f, 675.0f}));
     EXPECT_TRUE(w.world->app().indicator().started);
     EXPECT_EQ(w.world->app().indicator().style, engine::IndicatorStyle::Large);
     w.frames(1);
     EXPECT_EQ(w.world->buildIndex(), level + 3);
-    if (level <= 6) EXPECT_EQ(w.world->sceneName(), "Level" + std::to_string(level));
+    if (level <= 6) {
+      EXPECT_EQ(w.world->sceneName(), "Level" + std::to_string(level));
+    }
   }
 }
 
 TEST(LevelList, ALockedLevelDoesNothing) {
   ClassicWorld w;
   w.load("LevelList");
-  w.tap(w.screenPoint({137.0f + 204.0f + 70.0f, 670.0f}));
-  w.frames(2);
+  w.click(w.screenPoint({137.0f + 204.0f + 70.0f, 670.0f}));
+  w.frames(1);
   EXPECT_EQ(w.world->sceneName(), "LevelList");
   EXPECT_FALSE(w.world->app().indicator().started);
 }

@@ -75,8 +75,8 @@ TEST(MenuScript, ButtonsSlideInOneAfterAnother) {
   const int more = framesUntil(w, [&] { return m.Buttonmore == MenuScript::kSideTarget; });
   EXPECT_EQ(more, 42);
   EXPECT_FLOAT_EQ(m.logoanimation, MenuScript::kLogoTop);
-  EXPECT_TRUE(w.drew("button (746, 544, 278, 102) style=ratestyle"));
-  EXPECT_TRUE(w.drew("button (682, 424, 342, 119) style=playstyle"));
+  EXPECT_TRUE(w.drew("button (746, 544, 278, 102) \"\" style=ratestyle"));
+  EXPECT_TRUE(w.drew("button (682, 424, 342, 119) \"\" style=playstyle"));
   EXPECT_TRUE(w.drew("texture (241, 10, 542, 300) textures/ui/classic_logo.png"));
 }
 
@@ -96,15 +96,13 @@ TEST(MenuScript, BackKeyDuringTheSlideInOpensTheDialogueAndTheButtonsGo) {
   w.frames(200);
   EXPECT_GT(m.Buttonplay, play);
   EXPECT_FLOAT_EQ(m.Buttonmore, MenuScript::kSideTarget);
-  EXPECT_FALSE(w.drew("style=moresty"));
+  EXPECT_FALSE(w.drew("style=morestyle"));
   // Its first button opens the game page and leaves it open; its second quits.
-  w.tap(w.screenPoint({300, 570}));
-  w.frames(1);
+  w.click(w.screenPoint({300, 570}));
   EXPECT_TRUE(m.exitdialogue);
   ASSERT_EQ(w.world->app().openedUrls().size(), 1u);
   EXPECT_FALSE(w.world->app().quitRequested());
-  w.tap(w.screenPoint({600, 570}));
-  w.frames(1);
+  w.click(w.screenPoint({600, 570}));
   EXPECT_TRUE(w.world->app().quitRequested());
 }
 
@@ -112,8 +110,7 @@ TEST(MenuScript, FreeCoinsComesBackThirtySecondsAfterItsPress) {
   ClassicWorld w;
   w.load("Menu");
   MenuScript& m = menu(w);
-  w.tap(w.screenPoint({100, 700}));
-  w.frames(1);
+  w.click(w.screenPoint({100, 700}));
   EXPECT_FALSE(m.showcoinfree);
   w.frames(1);
   EXPECT_FALSE(w.drew("style=freecoins"));
@@ -121,14 +118,14 @@ TEST(MenuScript, FreeCoinsComesBackThirtySecondsAfterItsPress) {
   EXPECT_FALSE(m.showcoinfree);
   w.frames(3);
   EXPECT_TRUE(m.showcoinfree);
-  EXPECT_TRUE(w.drew("button (0, 628, 232, 129) style=freecoins"));
+  EXPECT_TRUE(w.drew("button (0, 628, 232, 129) \"\" style=freecoins"));
   EXPECT_EQ(w.world->sceneName(), "Menu");
 }
 
 TEST(MenuScript, PlayWaitsForItsClickOnlyWhenEffectsAreOn) {
   struct Case {
     int fx;
-    int framesToLoad;  // frames after the tap's frame until LevelSelection is up
+    int framesToLoad;  // frames after the click until LevelSelection is up
     bool click;
   };
   const Case cases[] = {{1, 61, true}, {2, 1, false}};
@@ -138,8 +135,7 @@ TEST(MenuScript, PlayWaitsForItsClickOnlyWhenEffectsAreOn) {
     w.load("Menu");
     w.frames(100);
     w.store.setInt("FX", c.fx);
-    w.tap(w.screenPoint({900, 480}));
-    w.frames(1);
+    w.click(w.screenPoint({900, 480}));
     const int n = framesUntil(
         w, [&] { return w.world->sceneName() == "LevelSelection"; }, 200);
     EXPECT_EQ(n, c.framesToLoad);
@@ -154,11 +150,9 @@ TEST(MenuScript, RateAndMoreOpenOnlyHttpLinksAndClickWithEffectsOn) {
   ClassicWorld w;
   w.load("Menu");
   w.frames(200);
-  w.tap(w.screenPoint({900, 600}));  // Rate: its link is left unset
-  w.frames(1);
+  w.click(w.screenPoint({900, 600}));  // Rate: its link is left unset
   EXPECT_TRUE(w.world->app().openedUrls().empty());
-  w.tap(w.screenPoint({900, 700}));  // More
-  w.frames(1);
+  w.click(w.screenPoint({900, 700}));  // More
   ASSERT_EQ(w.world->app().openedUrls().size(), 1u);
   EXPECT_EQ(w.world->app().openedUrls()[0].rfind("https://", 0), 0u);
   const auto clips = w.playedClips();

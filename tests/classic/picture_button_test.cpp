@@ -62,7 +62,9 @@ TEST(PictureButtons, HoverSwapsThePictureAndPressDoesTheRowsAction) {
       EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/click.wav"), soundfx);
       EXPECT_EQ(menus::loadingState(*w.world).loadingstart, std::string(c.scene) != "");
       EXPECT_EQ(w.world->app().openedUrls().size(), c.opensLink ? 1u : 0u);
-      if (c.opensLink) EXPECT_EQ(w.world->app().openedUrls()[0].rfind("https://", 0), 0u);
+      if (c.opensLink) {
+        EXPECT_EQ(w.world->app().openedUrls()[0].rfind("https://", 0), 0u);
+      }
       w.frames(1);
       if (std::string(c.scene).empty()) {
         EXPECT_EQ(w.world->sceneName(), "Menu");
