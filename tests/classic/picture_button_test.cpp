@@ -3,6 +3,7 @@
 // does its own row's action when pressed.
 #include "campaign/picture_button.h"
 
+#include "app/game_components.h"
 #include "menus/loading_image.h"
 #include "platform/ui/screen_picture.h"
 #include "tests/classic/classic_world.h"
@@ -92,6 +93,7 @@ TEST(PictureButtons, ThePlayButtonTurnsEffectsOnWheneverItIsCreated) {
 }
 
 TEST(PictureButtons, EveryRowHasItsSceneName) {
+  app::registerGameComponents();
   for (const char* name : {"PlayButton", "MoreButton", "RateButton", "SettingButton",
                            "WeaponButton", "LevelListButton"}) {
     ASSERT_NE(campaign::PictureButton::kindNamed(name), nullptr) << name;
