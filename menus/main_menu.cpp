@@ -64,6 +64,8 @@ void MainMenu::describe(engine::Binding<MainMenu>& b) {
       .field("CashText", &C::CashText)
       .field("VideoAdGunNum", &C::VideoAdGunNum)
       .op("Play", &C::Play)
+      .op("Campaign", &C::Campaign)
+      .op("Classic", &C::Classic)
       .op("PlayerGuns", &C::PlayerGuns)
       .op("PurchaseGun", &C::PurchaseGun)
       .op("Unlocked", &C::Unlocked)
@@ -96,6 +98,9 @@ void MainMenu::onStart() {
   // Without these a player who never opens the classic menu would hear nothing.
   if (!s.hasKey(progress::keys::FX)) s.setInt(progress::keys::FX, 1);
   if (!s.hasKey(progress::keys::Music)) s.setInt(progress::keys::Music, 1);
+  // The campaign map reaches a level without animal selection, which otherwise gives gun 1:
+  // without it a new player's rifle would fire once and never again.
+  if (s.getInt(progress::keys::PlayerGuns) == 0) s.setInt(progress::keys::PlayerGuns, 1);
   if (CashText) CashText->SetText(cashLine(s));
   for (int n = 1; n <= progress::kGunCount; ++n) {
     if (ownsGun(s, n)) Unlocked(n);
@@ -115,6 +120,14 @@ void MainMenu::onUpdate() {
 
 void MainMenu::Play() {
   world()->requestLoad("AnimalSelection");
+}
+
+void MainMenu::Campaign() {
+  world()->requestLoad("CampaignMap");
+}
+
+void MainMenu::Classic() {
+  world()->requestLoad("Menu");
 }
 
 void MainMenu::PlayerGuns(int32_t gunNumber) {

@@ -1,6 +1,7 @@
 // The main menu of the new front end ("Newmenu_OLD"): the cash line, the seven guns' locks, the
 // shop's purchases and rewarded-video unlocks, the choice of the carried gun, the three outside
 // links, the exit dialog on the back key, and the interstitial offered on coming back to it.
+// Beside Play it leads into the campaign map and the classic menu, the only ways into them.
 #pragma once
 
 #include "platform/ui/canvas.h"
@@ -41,6 +42,8 @@ class MainMenu : public engine::ComponentOf<MainMenu> {
   void onUpdate() override;
 
   void Play();
+  void Campaign();
+  void Classic();
   void PlayerGuns(int32_t gunNumber);
   void PurchaseGun(const std::string& details);
   void Unlocked(int32_t gunNum);

@@ -13,13 +13,23 @@ struct LinkRow {
   std::string url;
 };
 
-constexpr std::array<std::string_view, 3> kLinkNames = {"MoreGames", "RateUS", "PrivacyPolicy"};
+// The main menu's three, the classic menu's exit dialogue, More and Rate, and the classic picture
+// buttons' two.
+constexpr std::array<std::string_view, 8> kLinkNames = {
+    "MoreGames",   "RateUS",      "PrivacyPolicy", "ClassicExitGame",
+    "ClassicMore", "ClassicRate", "MoreButton",    "RateButton"};
+
+std::string allNames() {
+  std::string out;
+  for (std::string_view n : kLinkNames) out += (out.empty() ? "" : ", ") + std::string(n);
+  return out;
+}
 
 std::string knownName(const std::string& name) {
   for (std::string_view n : kLinkNames) {
     if (n == name) return "";
   }
-  return "no link is called \"" + name + "\" (MoreGames, RateUS, PrivacyPolicy)";
+  return "no link is called \"" + name + "\" (" + allNames() + ")";
 }
 
 std::string everyLink(const std::vector<LinkRow>& rows) {

@@ -1,5 +1,5 @@
-// The outside links of the main menu (assets/data/links.yaml): one row per link, named by the
-// menu operation that opens it.
+// The outside links of the menus (assets/data/links.yaml): one row per link, named by the menu
+// operation or the picture button that opens it. An empty url is a link left unset.
 //
 //   - {name: RateUS, url: "https://play.google.com/store/apps/details?id=..."}
 #pragma once

@@ -174,7 +174,7 @@ TEST(GunTable, ABrokenTableIsAnErrorNamingTheFileAndPlace) {
 
 TEST(MenuLinks, TheGamesLinksAreHttpsLinksForTheThreeOperations) {
   const auto links = menus::readMenuLinks(engine::Assets(engine::Assets::defaultRoot()));
-  ASSERT_EQ(links.size(), 3u);
+  ASSERT_EQ(links.size(), 8u);  // the main menu's three and the classic front end's five
   for (const char* name : {"MoreGames", "RateUS", "PrivacyPolicy"}) {
     ASSERT_TRUE(links.contains(name)) << name;
     EXPECT_TRUE(engine::isOpenableUrl(links.at(name))) << links.at(name);

@@ -1,6 +1,7 @@
 #include "tools/make_textures/ui_textures.h"
 
 #include "tools/make_textures/campaign_art.h"
+#include "tools/make_textures/classic_menu_art.h"
 #include "tools/make_textures/gun_art.h"
 #include "tools/make_textures/gun_screen_art.h"
 #include "tools/make_textures/splash_art.h"
@@ -126,11 +127,14 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
 std::vector<UiTexture> allTextures() {
   std::vector<UiTexture> all(kFixedTextures.begin(), kFixedTextures.end());
   addCampaignTextures(all);
+  const std::span<const UiTexture> classic = classicMenuTextures();
+  all.insert(all.end(), classic.begin(), classic.end());
   return all;
 }
 
 }  // namespace
 
+// The front ends' own lists follow the HUD's and the new front end's.
 std::span<const UiTexture> uiTextures() {
   static const std::vector<UiTexture> textures = allTextures();
   return textures;
