@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +170,17 @@ template <class T>
 requires std::derived_from<T, AssetPath>
 struct AssetContentCheck {
   static inline std::string (*check)(const std::filesystem::path& file) = nullptr;
+
+  // The check's answer, remembered per file until the file changes: scenes are loaded again and
+  // again, and a heightmap takes long to decode.
+  static std::string problem(const std::filesystem::path& file) {
+    static std::map<std::string, std::pair<std::filesystem::file_time_type, std::string>> known;
+    std::error_code ignored;
+    const auto changed = std::filesystem::last_write_time(file, ignored);
+    auto [it, fresh] = known.try_emplace(file.string());
+    if (fresh || it->second.first != changed) it->second = {changed, check(file)};
+    return it->second.second;
+  }
 };
 
 template <class T>
@@ -178,7 +190,7 @@ struct FieldCodec<T> {
   static void parse(const YAML::Node& n, T& v, ParseContext& ctx) {
     parseAssetPath(n, v, ctx);
     if (v.path.empty() || !ctx.assets || !AssetContentCheck<T>::check) return;
-    if (std::string problem = AssetContentCheck<T>::check(*ctx.assets->resolve(v.path));
+    if (std::string problem = AssetContentCheck<T>::problem(*ctx.assets->resolve(v.path));
         !problem.empty()) {
       throw LoadError(n.Mark(), "unusable asset \"" + v.path + "\": " + problem);
     }

@@ -74,8 +74,9 @@ YAML::Node parseYamlText(const std::string& text, const std::string& what) {
     std::istringstream in(text);
     YAML::Parser parser(in);
     DuplicateKeyFinder finder;
-    while (parser.HandleNextDocument(finder)) {
-    }
+    // The first document only, as YAML::Load reads; asking for more after some broken texts
+    // never returns.
+    parser.HandleNextDocument(finder);
     doc = YAML::Load(text);
   } catch (const YAML::DeepRecursion& e) {
     throw placed(e, "nested too deep for the reader (" + std::to_string(e.depth()) + " levels)");
