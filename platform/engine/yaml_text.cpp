@@ -1,5 +1,6 @@
 #include "platform/engine/yaml_text.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -62,6 +63,28 @@ class DuplicateKeyFinder final : public YAML::EventHandler {
   std::map<YAML::anchor_t, std::string> m_scalars;
 };
 
+// The offset of the first byte that cannot be in a UTF-8 text file (a control character other
+// than tab and line ends, or a malformed sequence), or npos: a picture or a sound given as a
+// YAML file is told apart from a text with a mistake.
+size_t firstBinaryByte(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t length = c < 0x80           ? 1
+                    : (c >> 5) == 0x6  ? 2
+                    : (c >> 4) == 0xe  ? 3
+                    : (c >> 3) == 0x1e ? 4
+                                       : 0;
+    if (length == 0 || i + length > text.size()) return i;
+    if (length == 1 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') return i;
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return i;
+    }
+    i += length;
+  }
+  return std::string::npos;
+}
+
 LoadError placed(const YAML::Exception& e, const std::string& message) {
   return e.mark.is_null() ? LoadError(1, 1, message) : LoadError(e.mark, message);
 }
@@ -69,6 +92,13 @@ LoadError placed(const YAML::Exception& e, const std::string& message) {
 }  // namespace
 
 YAML::Node parseYamlText(const std::string& text, const std::string& what) {
+  if (const size_t at = firstBinaryByte(text); at != std::string::npos) {
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(text[at]));
+    throw LoadError(1, 1,
+                    "not a text file: binary data (byte " + std::string(byte) + " at offset " +
+                        std::to_string(at) + "), expected " + what);
+  }
   YAML::Node doc;
   try {
     std::istringstream in(text);

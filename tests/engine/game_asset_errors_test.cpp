@@ -28,7 +28,9 @@ const BadScene kBad[] = {
     {"png given as a model",
      "objects:\n  - name: A\n    components:\n      - {type: Animation, model: "
      "textures/ui/gun3.png}\n",
-     "4:38: unusable asset \"textures/ui/gun3.png\": "},
+     "4:34: unusable asset \"textures/ui/gun3.png\": /"},
+    {"picture given as a scene", "\x89PNG\r\n\x1a\n",
+     "1:1: not a text file: binary data (byte 0x89"},
     {"clip the model lacks",
      "objects:\n  - name: A\n    components:\n      - {type: Animation, model: models/stag.yaml, "
      "clip: soar}\n",
@@ -36,23 +38,23 @@ const BadScene kBad[] = {
     {"wav given as a heightmap",
      "objects:\n  - name: A\n    components:\n      - {type: Terrain, heightmap: "
      "sounds/click.wav}\n",
-     "4:40: unusable asset \"sounds/click.wav\": "},
+     "4:36: unusable asset \"sounds/click.wav\": heightmap"},
     {"png given as a sound",
      "objects:\n  - name: A\n    components:\n      - {type: AudioSource, clip: "
      "textures/ui/gun3.png}\n",
-     "4:38: unusable asset \"textures/ui/gun3.png\": "},
+     "4:35: unusable asset \"textures/ui/gun3.png\": "},
     {"terrain of no size",
      "objects:\n  - name: A\n    components:\n      - {type: Terrain, size: [100, 20, 0]}\n",
-     "4:35: size must be > 0 in x, y and z"},
+     "4:31: size must be > 0 in x, y and z"},
     {"negative box",
      "objects:\n  - name: A\n    components:\n      - {type: BoxCollider, size: [1, -1, 1]}\n",
-     "4:39: size must be > 0"},
+     "4:35: size must be > 0"},
     {"sphere of no radius",
      "objects:\n  - name: A\n    components:\n      - {type: SphereCollider, radius: 0}\n",
-     "4:44: radius must be > 0"},
+     "4:40: radius must be > 0"},
     {"interface of no reference size",
      "objects:\n  - name: A\n    components:\n      - {type: Canvas, referenceSize: [0, 768]}\n",
-     "4:43: referenceSize must be > 0"},
+     "4:39: referenceSize must be > 0"},
     {"zero scale", "objects:\n  - name: A\n    scale: [1, 0, 1]\n", "3:12: a scale of 0"},
     {"negative fog", "settings:\n  fog: {density: -0.1}\nobjects: []\n",
      "2:18: fog density must be >= 0"},
@@ -63,7 +65,7 @@ const BadScene kBad[] = {
     {"duplicate field of a component",
      "objects:\n  - name: A\n    components:\n      - {type: Terrain, size: [1, 1, 1], size: [2, "
      "2, 2]}\n",
-     "4:45: duplicate key \"size\""},
+     "4:42: duplicate key \"size\""},
     {"empty file", "", "1:1: the file is empty: expected a scene"},
     {"comment only", "# nothing yet\n", "1:1: a scene file must be a map"},
 };
@@ -114,6 +116,8 @@ TEST(GameAssets, EverySceneTemplateModelAndDataFileLoads) {
   const engine::Assets assets(engine::Assets::defaultRoot());
   engine::TemplateCache templates(assets);
   engine::SceneLoader loader(assets, engine::ComponentRegistry::global(), templates);
+  // Templates reaching into their scene ("scene:/Player") are made in a level's.
+  const auto level = loader.loadScene("Level1");
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(assets.root())) {
     if (entry.path().extension() != ".yaml") continue;
@@ -122,7 +126,7 @@ TEST(GameAssets, EverySceneTemplateModelAndDataFileLoads) {
     if (path.starts_with("scenes/") && path != "scenes/build.yaml") {
       EXPECT_NO_THROW(loader.loadScene(entry.path().stem().string()));
     } else if (path.starts_with("prefabs/")) {
-      EXPECT_NO_THROW(loader.instantiate(path));
+      EXPECT_NO_THROW(loader.instantiate(path, &level->roots));
     } else if (path.starts_with("models/")) {
       EXPECT_NO_THROW(anim::loadModel(entry.path()));
     } else {
