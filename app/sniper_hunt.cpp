@@ -360,7 +360,7 @@ int play(const Options& options, store::Store& store) {
       if (world.buildList().empty()) return usage("the build list names no scene");
       scene = world.buildList().front();
     } else {
-      seedFirstRunChoices(store);
+      seedFirstRunChoices(world.store());
       const std::vector<menus::LevelButton> buttons = menus::readLevelButtons(world.assets());
       std::string problem;
       const menus::LevelButton* level = chosenLevel(buttons, options, problem);

@@ -20,7 +20,7 @@ void DragonCounter::onAwake() {
   play.headshoots = play.bodyshoots = play.killedanimals = 0;
 }
 
-void DragonCounter::onUpdate() {
+void DragonCounter::onLateUpdate() {
   const PlayState& play = playState(*world());
   totalkilled = play.headshoots + play.bodyshoots;
   if (totalkilled >= play.totalanimals) targetMet();

@@ -20,8 +20,9 @@ class DragonCounter : public engine::ComponentOf<DragonCounter> {
   int32_t totalkilled = 0;
 
   void onAwake() override;
-  // Every frame, also while play is not running.
-  void onUpdate() override;
+  // Every frame, also while play is not running, after the animals' updates: a kill freezes
+  // the countdown in the frame it is made, before the countdown's next step.
+  void onLateUpdate() override;
 
  private:
   void targetMet();

@@ -18,6 +18,7 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/field_codec.h"
 #include "platform/engine/load_error.h"
+#include "platform/engine/yaml_text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -70,7 +71,7 @@ class TableReader {
   std::vector<Row> parse(const std::string& text, const std::string& file,
                          const engine::Assets* assets = nullptr) const {
     try {
-      const YAML::Node doc = YAML::Load(text);
+      const YAML::Node doc = engine::parseYamlText(text, "a table of rows");
       if (!doc.IsSequence()) {
         throw engine::LoadError(
             doc.Mark(), "a table must be a list of rows, found " + engine::describeNode(doc));

@@ -8,6 +8,7 @@ PACKAGES=(
   libglm-dev libbullet-dev libsqlite3-dev libyaml-cpp-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri xvfb
+  clang libclang-rt-14-dev
 )
 
 install_packages() {
@@ -35,6 +36,11 @@ configure() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
+}
+
+# configure_fuzz DIR: a clang build of the fuzz harnesses only (tests/fuzz).
+configure_fuzz() {
+  CC=clang CXX=clang++ configure "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUNT_FUZZ=ON -DHUNT_BENCH=OFF
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }

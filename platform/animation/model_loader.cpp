@@ -1,5 +1,7 @@
 #include "platform/animation/model_loader.h"
 
+#include "platform/engine/yaml_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -61,13 +63,12 @@ class Reader {
   }
 
  private:
-  // Calls visit(keyNode, value) for each entry of a map, rejecting a key given twice and, when
-  // `keys` is not empty, a key not in it.
+  // Calls visit(keyNode, value) for each entry of a map, rejecting, when `keys` is not empty, a
+  // key not in it (a key given twice never gets here: the text is read strictly).
   template <typename Visit>
   void forEachEntry(const YAML::Node& map, std::initializer_list<std::string_view> keys,
                     std::string_view what, Visit visit) {
     if (!map.IsMap()) fail(map.Mark(), "expected a map for " + std::string(what));
-    std::vector<std::string> seen;
     for (const auto& entry : map) {
       const YAML::Node& keyNode = entry.first;
       if (!keyNode.IsScalar())
@@ -79,10 +80,6 @@ class Reader {
         fail(keyNode.Mark(), "unknown key " + inQuotes(key) + " in " + std::string(what) +
                                  " (known: " + known + ")");
       }
-      if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
-        fail(keyNode.Mark(), "duplicate key " + inQuotes(key) + " in " + std::string(what));
-      }
-      seen.push_back(key);
       // yaml-cpp marks an empty value at the next token, often lines later, so point at the key.
       if (entry.second.IsNull()) {
         fail(keyNode.Mark(), "no value for " + inQuotes(key) +
@@ -115,8 +112,12 @@ class Reader {
   }
 
   glm::vec3 readScale(const YAML::Node& node) {
-    if (node.IsScalar()) return glm::vec3(readNumber(node, "scale"));
-    return readVec3(node, "scale");
+    const glm::vec3 scale =
+        node.IsScalar() ? glm::vec3(readNumber(node, "scale")) : readVec3(node, "scale");
+    if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
+      fail(node.Mark(), "a scale of 0 flattens the part and its children");
+    }
+    return scale;
   }
 
   glm::quat readRotation(const YAML::Node& node) {
@@ -174,6 +175,7 @@ class Reader {
     Part part;
     std::optional<YAML::Node> nameNode;
     std::optional<YAML::Node> parentNode;
+    std::optional<YAML::Node> sizeNode;
     bool hasSize = false;
     forEachEntry(
         node,
@@ -196,6 +198,7 @@ class Reader {
             part.shape.kind = readShapeKind(value);
           } else if (key == "size") {
             part.shape.size = readVec3(value, "size");
+            sizeNode.emplace(value);
             hasSize = true;
           } else if (key == "offset") {
             part.shape.offset = readVec3(value, "offset");
@@ -209,6 +212,10 @@ class Reader {
     if (part.shape.kind != ShapeKind::None && !hasSize) {
       fail(node.Mark(),
            "missing key 'size' in part " + inQuotes(part.name) + ", which has a shape");
+    }
+    if (hasSize &&
+        !(part.shape.size.x > 0.0f && part.shape.size.y > 0.0f && part.shape.size.z > 0.0f)) {
+      fail(sizeNode->Mark(), "a part's size must be > 0 in x, y and z");
     }
     if (parentNode) {
       part.parent = rig.find(parentNode->Scalar());
@@ -330,9 +337,9 @@ Model parseModel(std::string_view text, std::string_view source) {
   Reader reader(source);
   YAML::Node root;
   try {
-    root = YAML::Load(std::string(text));
-  } catch (const YAML::Exception& e) {
-    reader.fail(e.mark, e.msg);
+    root = engine::parseYamlText(std::string(text), "a model");
+  } catch (const engine::LoadError& e) {
+    throw ModelError(e.describe(std::string(source)));
   }
   return reader.readModel(root);
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/audio/wav_header.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
@@ -89,6 +90,14 @@ void AudioSource::onDisable() {
 }
 
 void registerAudioComponents() {
+  engine::AssetContentCheck<engine::SoundAsset>::check = [](const std::filesystem::path& file) {
+    try {
+      readWavInfo(file);
+      return std::string();
+    } catch (const WavError& e) {
+      return std::string(e.what());
+    }
+  };
   engine::ComponentRegistry::global().add<AudioSource>();
 }
 

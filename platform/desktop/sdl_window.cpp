@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <cstdlib>
+#include <epoxy/gl.h>
 
 namespace desktop {
 
@@ -34,6 +35,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
 }
 
 SdlWindow::~SdlWindow() {
+  if (m_lastFrame) glDeleteSync(static_cast<GLsync>(m_lastFrame));
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
   if (m_startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -113,7 +115,15 @@ void SdlWindow::toggleFullscreen() {
 }
 
 void SdlWindow::swap() {
-  if (m_window) SDL_GL_SwapWindow(m_window);
+  if (!m_window) return;
+  SDL_GL_SwapWindow(m_window);
+  GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (m_lastFrame) {
+    GLsync last = static_cast<GLsync>(m_lastFrame);
+    glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(last);
+  }
+  m_lastFrame = frame;
 }
 
 }  // namespace desktop

@@ -50,7 +50,9 @@ class SdlWindow {
   void toggleFullscreen();
   bool fullscreen() const { return m_fullscreen; }
 
-  // Shows the frame drawn into the default framebuffer.
+  // Shows the frame drawn into the default framebuffer, then waits until the frame before it is
+  // drawn: at most one frame waits for the rasteriser, so a fast loop (offscreen, uncapped)
+  // cannot queue frames and their memory without bound.
   void swap();
 
   SDL_Window* sdlWindow() const { return m_window; }
@@ -59,7 +61,8 @@ class SdlWindow {
   bool createWithContext(const WindowSettings& settings, bool gles);
 
   SDL_Window* m_window = nullptr;
-  void* m_context = nullptr;  // SDL_GLContext
+  void* m_context = nullptr;    // SDL_GLContext
+  void* m_lastFrame = nullptr;  // GLsync: the fence after the last frame shown
   bool m_fullscreen = false;
   glm::ivec2 m_windowedSize{0};  // the size to go back to when leaving fullscreen
   bool m_startedVideo = false;

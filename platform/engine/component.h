@@ -2,9 +2,9 @@
 //
 // Hooks, in the order the world calls them: onAwake (when the component first exists in an
 // active object), onEnable (each time it becomes active and enabled), onStart (once, before its
-// first onUpdate), onUpdate (every frame), onGUI (every immediate-mode GUI pass), onDisable,
-// onDestroy. Pointer hooks fire for objects with a screen-space picture; onCollisionEnter for
-// objects with a collider.
+// first onUpdate), onUpdate (every frame), onLateUpdate (every frame, once every onUpdate of the
+// frame has run), onGUI (every immediate-mode GUI pass), onDisable, onDestroy. Pointer hooks fire
+// for objects with a screen-space picture; onCollisionEnter for objects with a collider.
 #pragma once
 
 #include "platform/engine/game_object.h"
@@ -53,6 +53,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onEnable() {}
   virtual void onStart() {}
   virtual void onUpdate() {}
+  // For what must see the whole frame's updates, whatever the order of the objects.
+  virtual void onLateUpdate() {}
   virtual void onGUI() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}

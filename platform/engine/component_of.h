@@ -22,6 +22,7 @@
 #pragma once
 
 #include "platform/engine/asset_path.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -101,6 +102,11 @@ class ComponentType {
   const std::vector<OperationInfo>& operations() const { return m_operations; }
   // True for the class itself and for every class whose table extends it.
   bool isA(const ComponentType& other) const;
+  // What is wrong with a component read from a scene as a whole (a clip its model lacks), ""
+  // when nothing; the scene loader runs it once every field of the component is read.
+  std::string check(const Component& c, const Assets& assets) const {
+    return m_check ? m_check(c, assets) : std::string();
+  }
 
  private:
   template <class C>
@@ -112,6 +118,7 @@ class ComponentType {
   std::vector<StaticInfo> m_statics;
   std::vector<OperationInfo> m_operations;
   const ComponentType* m_base = nullptr;
+  std::function<std::string(const Component&, const Assets&)> m_check;
 };
 
 // What C::describe() fills in. field() and staticField() are defined with the codecs in
@@ -130,6 +137,14 @@ class Binding {
     return *this;
   }
 
+  // A check of the component as a whole (ComponentType::check).
+  Binding& check(std::string (*check)(const C&, const Assets&)) {
+    m_type.m_check = [check](const Component& c, const Assets& assets) {
+      return check(static_cast<const C&>(c), assets);
+    };
+    return *this;
+  }
+
   // Inherit the table of a base component class (fields and operations are found on both).
   template <class Base>
   Binding& extends() {
@@ -144,6 +159,11 @@ class Binding {
   template <class M, class Owner>
   requires HasFieldCodec<M> && std::is_base_of_v<Owner, C> Binding& field(std::string name,
                                                                           M Owner::*member);
+  // A field whose value `check` may refuse: what it returns ("must be > 0") is a load error at
+  // the value, so a value that cannot be right never reaches the running scene.
+  template <class M, class Owner>
+  requires HasFieldCodec<M> && std::is_base_of_v<Owner, C> Binding& field(
+      std::string name, M Owner::*member, std::string (*check)(const M&));
 
   // A static field held in the world's state S (World::state<S>()).
   template <class S, class M>

@@ -35,6 +35,22 @@ requires HasFieldCodec<M> && std::is_base_of_v<Owner, C> Binding<C>
 }
 
 template <class C>
+template <class M, class Owner>
+requires HasFieldCodec<M> && std::is_base_of_v<Owner, C> Binding<C>
+&Binding<C>::field(std::string name, M Owner::*member, std::string (*check)(const M&)) {
+  field(name, member);
+  FieldInfo& f = m_type.m_fields.back();
+  f.parse = [member, check, name](Component& c, const YAML::Node& n, ParseContext& ctx) {
+    M& value = static_cast<C&>(c).*member;
+    FieldCodec<M>::parse(n, value, ctx);
+    if (std::string problem = check(value); !problem.empty()) {
+      throw LoadError(n.Mark(), name + " " + problem);
+    }
+  };
+  return *this;
+}
+
+template <class C>
 template <class S, class M>
 requires HasFieldCodec<M> Binding<C>
 &Binding<C>::staticField(std::string name, M S::*member) {

@@ -135,6 +135,24 @@ std::string FieldCodec<Ref<GameObject>>::format(const Ref<GameObject>& v) {
   return v ? v->path() : std::string("null");
 }
 
+std::string above0(const float& v) {
+  return v > 0.0f ? "" : "must be > 0, not " + formatFloat(v);
+}
+
+std::string above0(const Vec2& v) {
+  return v.x > 0.0f && v.y > 0.0f ? ""
+                                  : "must be > 0 in x and y, not " + FieldCodec<Vec2>::format(v);
+}
+
+std::string above0(const Vec3& v) {
+  return v.x > 0.0f && v.y > 0.0f && v.z > 0.0f ? ""
+                                                : "must be > 0 in x, y and z, not " + formatVec3(v);
+}
+
+std::string atLeast0(const float& v) {
+  return v >= 0.0f ? "" : "must be >= 0, not " + formatFloat(v);
+}
+
 void parseAssetPath(const YAML::Node& n, AssetPath& v, ParseContext& ctx) {
   v.path.clear();
   if (n.IsNull()) return;

@@ -18,7 +18,9 @@
 
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,14 +154,47 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// Checks for Binding::field: "" when the value can be right, else what is wrong with it.
+std::string above0(const float& v);
+std::string above0(const Vec2& v);
+std::string above0(const Vec3& v);
+std::string atLeast0(const float& v);
+
 // Checks the path against the asset folder when the context has one.
 void parseAssetPath(const YAML::Node& n, AssetPath& v, ParseContext& ctx);
+
+// What a kind of asset must hold beyond existing, set by the module that reads that kind (a
+// model that parses, a heightmap that decodes): `check` returns "" when the file will do, else
+// what is wrong with it, and a scene naming such a file is not loaded.
+template <class T>
+requires std::derived_from<T, AssetPath>
+struct AssetContentCheck {
+  static inline std::string (*check)(const std::filesystem::path& file) = nullptr;
+
+  // The check's answer, remembered per file until the file changes: scenes are loaded again and
+  // again, and a heightmap takes long to decode.
+  static std::string problem(const std::filesystem::path& file) {
+    static std::map<std::string, std::pair<std::filesystem::file_time_type, std::string>> known;
+    std::error_code ignored;
+    const auto changed = std::filesystem::last_write_time(file, ignored);
+    auto [it, fresh] = known.try_emplace(file.string());
+    if (fresh || it->second.first != changed) it->second = {changed, check(file)};
+    return it->second.second;
+  }
+};
 
 template <class T>
 requires std::derived_from<T, AssetPath>
 struct FieldCodec<T> {
   static std::string typeName() { return "asset path"; }
-  static void parse(const YAML::Node& n, T& v, ParseContext& ctx) { parseAssetPath(n, v, ctx); }
+  static void parse(const YAML::Node& n, T& v, ParseContext& ctx) {
+    parseAssetPath(n, v, ctx);
+    if (v.path.empty() || !ctx.assets || !AssetContentCheck<T>::check) return;
+    if (std::string problem = AssetContentCheck<T>::problem(*ctx.assets->resolve(v.path));
+        !problem.empty()) {
+      throw LoadError(n.Mark(), "unusable asset \"" + v.path + "\": " + problem);
+    }
+  }
   static std::string format(const T& v) { return v.path.empty() ? "null" : v.path; }
 };
 

@@ -9,9 +9,12 @@ namespace engine {
 
 class LoadError : public std::runtime_error {
  public:
-  // `mark` is yaml-cpp's 0-based position; the message shows it 1-based.
+  // `mark` is yaml-cpp's 0-based position; the message shows it 1-based. A node without a
+  // place (the document of an empty file) is at the file's start.
   LoadError(const YAML::Mark& mark, const std::string& message)
-      : std::runtime_error(message), m_line(mark.line + 1), m_column(mark.column + 1) {}
+      : std::runtime_error(message),
+        m_line(mark.is_null() ? 1 : mark.line + 1),
+        m_column(mark.is_null() ? 1 : mark.column + 1) {}
   LoadError(int line, int column, const std::string& message)
       : std::runtime_error(message), m_line(line), m_column(column) {}
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_type.h"
 #include "platform/engine/load_error.h"
+#include "platform/engine/yaml_text.h"
 
 #include <cctype>
 #include <fstream>
@@ -21,11 +22,11 @@ std::string readFile(const std::filesystem::path& file) {
   return s.str();
 }
 
-YAML::Node parseYaml(const std::string& text, const std::string& file) {
+YAML::Node parseYaml(const std::string& text, const std::string& file, const std::string& what) {
   try {
-    return YAML::Load(text);
-  } catch (const YAML::ParserException& e) {
-    throw FileError(LoadError(e.mark, e.msg).describe(file));
+    return parseYamlText(text, what);
+  } catch (const LoadError& e) {
+    throw FileError(e.describe(file));
   }
 }
 
@@ -236,6 +237,10 @@ class SceneBuilder {
     if (const YAML::Node v = n["scale"]) {
       Vec3 s;
       FieldCodec<Vec3>::parse(v, s, ctx);
+      // A negative scale mirrors; a zero one flattens the object and cannot be undone.
+      if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) {
+        throw LoadError(v.Mark(), "a scale of 0 flattens the object: " + formatVec3(s));
+      }
       t.setLocalScale(s);
     }
     if (const YAML::Node list = n["components"]) {
@@ -288,6 +293,9 @@ class SceneBuilder {
       visitValue(kv.second);
       ParseContext ctx = context(key);
       f->parse(*c, kv.second, ctx);
+    }
+    if (std::string problem = type->check(*c, m_assets); !problem.empty()) {
+      throw LoadError(n.Mark(), typeName + ": " + problem);
     }
     object.m_components.push_back(std::move(c));
   }
@@ -351,7 +359,7 @@ const YAML::Node& TemplateCache::get(const std::string& assetPath) {
   if (it != m_nodes.end()) return it->second;
   auto file = m_assets.resolve(assetPath);
   if (!file) throw FileError("malformed template path \"" + assetPath + "\"");
-  YAML::Node doc = parseYaml(readFile(*file), file->string());
+  YAML::Node doc = parseYaml(readFile(*file), file->string(), "a template");
   try {
     requireMap(doc, "a template file");
     requireOnlyKeys(doc, {"object"}, "a template file");
@@ -383,7 +391,7 @@ std::unique_ptr<SceneDocument> SceneLoader::loadScene(const std::string& sceneNa
 std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
                                                        const std::string& file,
                                                        const std::string& sceneName) {
-  YAML::Node doc = parseYaml(text, file);
+  YAML::Node doc = parseYaml(text, file, "a scene");
   auto scene = std::make_unique<SceneDocument>();
   scene->name = sceneName;
   scene->file = file;
@@ -403,7 +411,10 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
         FogSettings f;
         if (fog["enabled"]) f.enabled = parseBool(fog["enabled"]);
         if (fog["color"]) FieldCodec<Color>::parse(fog["color"], f.color, ctx);
-        if (fog["density"]) f.density = parseFloat(fog["density"]);
+        if (const YAML::Node density = fog["density"]) {
+          f.density = parseFloat(density);
+          if (f.density < 0.0f) throw LoadError(density.Mark(), "fog density must be >= 0");
+        }
         scene->fog = f;
       }
       if (const YAML::Node ambient = settings["ambient"]) {

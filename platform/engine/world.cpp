@@ -2,11 +2,14 @@
 
 #include "platform/engine/field_codec.h"
 #include "platform/engine/scene_loader.h"
+#include "platform/engine/yaml_text.h"
 #include "platform/gui/context.h"
 #include "platform/store/store.h"
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -28,7 +31,7 @@ std::vector<GameObject*> objectsInOrder(const std::vector<std::shared_ptr<GameOb
 }  // namespace
 
 World::World(const WorldSettings& settings, store::Store& store)
-    : m_store(store),
+    : m_store(store, [this](const std::string& line) { m_log.write(line); }),
       m_assets(settings.assetRoot),
       m_random(settings.seed),
       m_gui(std::make_unique<gui::Context>()),
@@ -67,7 +70,11 @@ void World::loadBuildList() {
   if (!m_assets.exists(path)) throw FileError(file->string() + ": build list not found");
   YAML::Node doc;
   try {
-    doc = YAML::LoadFile(file->string());
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) throw FileError(file->string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    doc = parseYamlText(text.str(), "the build list");
     if (!doc.IsMap() || !doc["scenes"] || !doc["scenes"].IsSequence()) {
       throw LoadError(doc.Mark(), "the build list needs \"scenes:\" with a list of scene names");
     }
@@ -347,6 +354,10 @@ void World::runUpdates() {
     // Started last frame or earlier: one created during this frame's updates waits.
     if (!c->m_started || c->m_destroyed || !c->isActiveAndEnabled()) continue;
     c->onUpdate();
+  }
+  for (auto& c : components) {
+    if (!c->m_started || c->m_destroyed || !c->isActiveAndEnabled()) continue;
+    c->onLateUpdate();
   }
 }
 

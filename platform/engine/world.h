@@ -23,6 +23,7 @@
 #include "platform/engine/scheduler.h"
 #include "platform/engine/world_state.h"
 #include "platform/input/input_state.h"
+#include "platform/store/reporting_store.h"
 
 #include <filesystem>
 #include <functional>
@@ -72,6 +73,7 @@ class World {
   World& operator=(const World&) = delete;
 
   // --- services
+  // The save as game rules write it: a write that fails is a log line and play carries on.
   store::Store& store() { return m_store; }
   const Assets& assets() const { return m_assets; }
   Application& app() { return m_app; }
@@ -187,10 +189,10 @@ class World {
   void enableComponent(Component& c);
   void disableComponent(Component& c);
 
-  store::Store& m_store;
+  DebugLog m_log;
+  store::ReportingStore m_store;
   Assets m_assets;
   Application m_app;
-  DebugLog m_log;
   Random m_random;
   Scheduler m_scheduler;
   input::InputState m_input;

@@ -31,9 +31,11 @@ float readNumber(const YAML::Node& node, std::string_view field) {
 
 int readFontSize(const YAML::Node& node) {
   int value = 0;
-  if (!node.IsScalar() || !YAML::convert<int>::decode(node, value) || value < 0) {
+  if (!node.IsScalar() || !YAML::convert<int>::decode(node, value) || value < 1) {
     fail(node,
-         "fontSize must be a whole number of pixels (0 or more), got '" + scalarText(node) + "'");
+         "fontSize must be a whole number of pixels, 1 or more (leave it out for the "
+         "default size), got '" +
+             scalarText(node) + "'");
   }
   return value;
 }

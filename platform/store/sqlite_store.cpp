@@ -53,6 +53,23 @@ std::string reason(sqlite3* db, int code) {
   throw StoreError("save store " + file.string() + ": " + what + ": " + why);
 }
 
+// SQLite says only "unable to open database file (No such file or directory)" when the folder
+// of a new save refuses new files (read-only, a read-only file system, a pseudo file system):
+// trying to create the file says which.
+std::string whyNotCreated(const fs::path& file, const std::string& sqliteReason) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(file.c_str());
+    return sqliteReason;
+  }
+  const int why = errno;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return "the folder " + folder.string() + " is not writable" +
+         (why == EROFS ? std::string(": the file system is read-only")
+                       : std::string(" (") + std::strerror(why) + ")");
+}
+
 void exec(sqlite3* db, const fs::path& file, const char* sql) {
   const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) fail(file, std::string("cannot run \"") + sql + "\"", reason(db, code));
@@ -203,7 +220,9 @@ SqliteStore::Database SqliteStore::openDatabase(const fs::path& file) {
   const int code =
       sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(raw);
-  if (code != SQLITE_OK) fail(file, "cannot open it", reason(raw, code));
+  if (code != SQLITE_OK)
+    fail(file, "cannot open it",
+         isNew ? whyNotCreated(file, reason(raw, code)) : reason(raw, code));
   if (sqlite3_db_readonly(raw, "main") == 1) fail(file, "cannot open it", "the file is read-only");
   // A new file before anything is written: SQLite creates files with the umask's permissions,
   // and gives the journal files the database's. A file that was there keeps its mode until it
@@ -234,7 +253,12 @@ SqliteStore::SqliteStore(fs::path file, Database db)
   m_checkpoint = prepare("PRAGMA wal_checkpoint(FULL)");
 }
 
-SqliteStore::~SqliteStore() = default;
+// A clean close folds the log into the file and empties it, so only a crash leaves a log beside
+// the save: a save put back from a copy is never overwritten by an old log.
+SqliteStore::~SqliteStore() {
+  if (!fileMoved())
+    sqlite3_exec(m_db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+}
 
 SqliteStore::Statement SqliteStore::prepare(const char* sql) const {
   sqlite3_stmt* raw = nullptr;

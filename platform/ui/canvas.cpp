@@ -62,7 +62,7 @@ bool coveredAt(const engine::GameObject& element, engine::Vec2 point) {
 }
 
 void Canvas::describe(engine::Binding<Canvas>& b) {
-  b.name("Canvas").field("referenceSize", &Canvas::referenceSize);
+  b.name("Canvas").field("referenceSize", &Canvas::referenceSize, engine::above0);
 }
 
 void ScreenAnchor::describe(engine::Binding<ScreenAnchor>& b) {

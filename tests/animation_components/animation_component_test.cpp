@@ -2,6 +2,7 @@
 #include "platform/animation/components/animation.h"
 #include "platform/animation/components/model_part.h"
 #include "platform/animation/trs.h"
+#include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/store/memory_store.h"
 
@@ -65,7 +66,6 @@ TEST_F(HerdScene, PlaysItsStartClipWhenItStarts) {
   EXPECT_EQ(clipOf("/Deer"), "walk");
   EXPECT_EQ(clipOf("/Doe"), "idle");
   EXPECT_EQ(clipOf("/Still"), "");
-  EXPECT_EQ(clipOf("/Broken"), "");
   EXPECT_TRUE(animationOf("/Deer").isPlaying("walk"));
   EXPECT_FALSE(animationOf("/Deer").isPlaying("run"));
   EXPECT_FALSE(animationOf("/Still").isPlaying());
@@ -243,7 +243,23 @@ TEST_F(HerdScene, AnimationsOfOneModelShareIt) {
   EXPECT_EQ(&animationOf("/Deer").animator()->model(), &animationOf("/Still").animator()->model());
 }
 
-TEST_F(HerdScene, BrokenModelLogsItsPlaceAndLeavesTheComponentInert) {
+TEST_F(HerdScene, ASceneNamingABrokenModelIsALoadErrorAtItsPlace) {
+  try {
+    world.loadNow("BrokenHerd");
+    FAIL() << "loaded a scene whose model is broken";
+  } catch (const engine::FileError& e) {
+    const std::regex place(
+        R"(.*BrokenHerd\.yaml:6:16: unusable asset "models/broken\.yaml": .*models/broken\.yaml:3:[0-9]+: .*shap.*)");
+    EXPECT_TRUE(std::regex_match(std::string(e.what()), place)) << e.what();
+  }
+  EXPECT_NE(world.find("/Deer"), nullptr);
+}
+
+TEST_F(HerdScene, BrokenModelGivenInCodeLogsItsPlaceAndLeavesTheComponentInert) {
+  Animation* a = world.createObject("Broken").addComponent<Animation>();
+  a->clip = "walk";
+  a->setModel({{"models/broken.yaml"}});
+  EXPECT_EQ(clipOf("/Broken"), "");
   const auto& lines = world.log().lines();
   const std::regex place(R"(.*models/broken\.yaml:3:[0-9]+: .*shap.*)");
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),

@@ -77,7 +77,10 @@ TEST(StyleFromYaml, ErrorsNameLineAndColumn) {
   };
   const Case cases[] = {
       {"fontSize: 28\nfontsize: 30", "2:1: unknown style field 'fontsize'"},
-      {"fontSize: big", "1:11: fontSize must be a whole number of pixels (0 or more), got 'big'"},
+      {"fontSize: big",
+       "1:11: fontSize must be a whole number of pixels, 1 or more (leave it out "
+       "for the default size), got 'big'"},
+      {"fontSize: 0", "1:11: fontSize must be a whole number of pixels, 1 or more"},
       {"fontSize: 12.5", "1:11: fontSize must be a whole number"},
       {"fontSize: -1", "1:11: fontSize must be a whole number"},
       {"alignment: Middle", "1:12: alignment must be one of UpperLeft"},

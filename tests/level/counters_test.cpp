@@ -5,6 +5,7 @@
 #include "level/gui_controller.h"
 #include "level/gui_score.h"
 #include "level/player_health.h"
+#include "platform/engine/component_type.h"
 #include "tests/level/level_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,16 @@ using level::Coins;
 using level::DragonCounter;
 using level::GUI_Controller;
 using level::PlayerHealth;
+
+// Stands in for an animal: kills once, in its update of the frame `killFrame`.
+class Killer : public engine::ComponentOf<Killer> {
+ public:
+  static void describe(engine::Binding<Killer>& b) { b.name("Killer"); }
+  void onUpdate() override {
+    if (world()->frameCount() == killFrame) ++level::playState(*world()).killedanimals;
+  }
+  long long killFrame = 0;
+};
 
 class Counters : public ::testing::Test {
  protected:
@@ -68,6 +79,23 @@ TEST_F(Counters, TargetMetFreezesCountdownAtOnceAndWinsTwoSecondsLater) {
     fresh.seconds(0.1f);
     EXPECT_TRUE(level::playState(*fresh.world).missionsuccess);
     EXPECT_FALSE(level::playState(*fresh.world).missionfailed);
+  }
+}
+
+TEST_F(Counters, KillFreezesTheCountdownInItsOwnFrameWhateverTheObjectOrder) {
+  for (const bool counterFirst : {true, false}) {
+    SCOPED_TRACE(counterFirst ? "counter before the animal" : "animal before the counter");
+    leveltest::LevelWorld fresh;
+    level::playState(*fresh.world).totalanimals = 1;
+    engine::GameObject& first = fresh.world->createObject("First");
+    engine::GameObject& second = fresh.world->createObject("Second");
+    (counterFirst ? first : second).addComponent<DragonCounter>();
+    Killer* killer = (counterFirst ? second : first).addComponent<Killer>();
+    fresh.frames(3);
+    killer->killFrame = fresh.world->frameCount() + 1;
+    fresh.frames(1);
+    EXPECT_EQ(level::playState(*fresh.world).killedanimals, 1);
+    EXPECT_TRUE(level::playState(*fresh.world).timerstop);
   }
 }
 

@@ -149,18 +149,22 @@ TEST(PhysicsScene, AMissingHeightmapIsALoadErrorAtItsPlace) {
   EXPECT_EQ(w.physics().bodyCount(), 3u);
 }
 
-TEST(PhysicsScene, ACorruptHeightmapIsLoggedAndLeavesTheTerrainInert) {
+// A scene never starts on a terrain that cannot be read; one given a bad file in code stays
+// inert (BrokenTerrain below).
+TEST(PhysicsScene, ACorruptHeightmapIsALoadErrorAtItsPlace) {
   PhysicsWorld w;
-  w.world->loadNow("CorruptHeightmap");
-  EXPECT_TRUE(w.logHas("terrain /Ground: heightmap '"));
-  EXPECT_TRUE(w.logHas("corrupt.png': cannot decode"));
-  const Terrain* terrain = Terrain::active(*w.world);
-  ASSERT_NE(terrain, nullptr);
-  EXPECT_FALSE(terrain->loaded());
-  EXPECT_EQ(terrain->heightAt(3.0f, -3.0f), 0.0f);
-  EXPECT_EQ(w.physics().bodyCount(), 1u);  // the ball's
-  w.frames(120);                           // 2 s: nothing holds the ball, which falls 19.6 m
-  EXPECT_LT(w.object("/Ball").transform().position().y, -5.0f);
+  try {
+    w.world->loadNow("CorruptHeightmap");
+    FAIL() << "loaded a scene on a corrupt heightmap";
+  } catch (const engine::FileError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("CorruptHeightmap.yaml:7:20: unusable asset \"heightmaps/corrupt.png\""),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("corrupt.png': cannot decode"), std::string::npos) << message;
+  }
+  EXPECT_EQ(Terrain::active(*w.world), nullptr);
+  EXPECT_EQ(w.physics().bodyCount(), 0u);
 }
 
 struct BrokenHeightmap {

@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenErrorCase{
                           "DirectoryNotWritable",
                           [](const fs::path&) { return fs::path("/proc/self/progress.db"); },
-                          "unable to open database file"},
+                          "the folder /proc/self is not writable"},
                       OpenErrorCase{"ParentIsAFile",
                                     [](const fs::path& dir) {
                                       writeBytes(dir / "saves", "not a directory");
@@ -406,6 +406,30 @@ TEST(SqliteStoreFile, RemovedFileMakesWritesAndFlushThrow) {
   }
   EXPECT_EQ(store->getInt("Cash"), 9);
   EXPECT_FALSE(store->hasKey("Name"));
+}
+
+// Only a crash may leave writes in the log: a clean close folds them into the file, so a copy of
+// the save put back later is read as it is, not with the old log replayed over it.
+TEST(SqliteStoreFile, ACleanCloseLeavesNoLogToReplayOverARestoredSave) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.db";
+  const fs::path wal = file.string() + "-wal";
+  SqliteStore::open(file)->setInt("Cash", 100);
+  const std::string backup = readBytes(file);
+
+  std::unique_ptr<SqliteStore> store = SqliteStore::open(file);
+  EXPECT_EQ(store->getInt("Cash"), 100);
+  store->setInt("Cash", 5000);
+  store->setString("Gun7", "true");
+  store.reset();
+  std::error_code ignored;
+  EXPECT_EQ(fs::exists(wal) ? fs::file_size(wal, ignored) : 0u, 0u);
+  EXPECT_EQ(SqliteStore::open(file)->getInt("Cash"), 5000);
+
+  writeBytes(file, backup);
+  store = SqliteStore::open(file);
+  EXPECT_EQ(store->getInt("Cash"), 100);
+  EXPECT_FALSE(store->hasKey("Gun7"));
 }
 
 }  // namespace

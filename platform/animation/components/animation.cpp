@@ -2,6 +2,7 @@
 
 #include "platform/animation/components/animation_system.h"
 #include "platform/animation/components/model_part.h"
+#include "platform/animation/model_loader.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 
@@ -9,6 +10,7 @@ namespace anim {
 
 void Animation::describe(engine::Binding<Animation>& b) {
   b.name("Animation")
+      .check(&Animation::checkClip)
       .field("model", &Animation::model)
       .field("clip", &Animation::clip)
       .field("playAutomatically", &Animation::playAutomatically)
@@ -160,7 +162,31 @@ void Animation::writePose() {
   }
 }
 
+std::string Animation::checkClip(const Animation& a, const engine::Assets& assets) {
+  if (a.clip.empty() || a.model.empty()) return "";
+  const std::optional<std::filesystem::path> file = assets.resolve(a.model.path);
+  if (!file) return "";
+  try {
+    const Model m = loadModel(*file);
+    if (m.findClip(a.clip) >= 0) return "";
+    std::string known;
+    for (const Clip& c : m.clips) known += (known.empty() ? "" : ", ") + c.name;
+    return "clip \"" + a.clip + "\" is not in " + a.model.path +
+           " (its clips: " + (known.empty() ? "none" : known) + ")";
+  } catch (const ModelError& e) {
+    return e.what();
+  }
+}
+
 void registerAnimationComponents() {
+  engine::AssetContentCheck<engine::ModelAsset>::check = [](const std::filesystem::path& file) {
+    try {
+      loadModel(file);
+      return std::string();
+    } catch (const ModelError& e) {
+      return std::string(e.what());
+    }
+  };
   auto& r = engine::ComponentRegistry::global();
   r.add<Animation>();
   r.add<ModelPart>();

@@ -30,6 +30,8 @@ class Animation : public engine::ComponentOf<Animation>, public engine::ClipSour
   static constexpr float kDefaultFadeSeconds = 0.3f;
 
   static void describe(engine::Binding<Animation>& b);
+  // A clip to play at start must be one of the model's.
+  static std::string checkClip(const Animation& a, const engine::Assets& assets);
 
   // Sets the model of an animation built in code; an awake one binds its parts again.
   void setModel(const engine::ModelAsset& asset);

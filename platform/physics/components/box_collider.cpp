@@ -5,7 +5,9 @@
 namespace physics {
 
 void BoxCollider::describe(engine::Binding<BoxCollider>& b) {
-  b.name("BoxCollider").field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+  b.name("BoxCollider")
+      .field("center", &BoxCollider::center)
+      .field("size", &BoxCollider::size, engine::above0);
 }
 
 }  // namespace physics

@@ -7,8 +7,8 @@ namespace physics {
 void CapsuleCollider::describe(engine::Binding<CapsuleCollider>& b) {
   b.name("CapsuleCollider")
       .field("center", &CapsuleCollider::center)
-      .field("radius", &CapsuleCollider::radius)
-      .field("height", &CapsuleCollider::height);
+      .field("radius", &CapsuleCollider::radius, engine::above0)
+      .field("height", &CapsuleCollider::height, engine::atLeast0);
 }
 
 }  // namespace physics

@@ -7,7 +7,7 @@ namespace physics {
 void SphereCollider::describe(engine::Binding<SphereCollider>& b) {
   b.name("SphereCollider")
       .field("center", &SphereCollider::center)
-      .field("radius", &SphereCollider::radius);
+      .field("radius", &SphereCollider::radius, engine::above0);
 }
 
 }  // namespace physics

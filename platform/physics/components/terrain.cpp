@@ -7,7 +7,9 @@
 namespace physics {
 
 void Terrain::describe(engine::Binding<Terrain>& b) {
-  b.name("Terrain").field("heightmap", &Terrain::heightmap).field("size", &Terrain::size);
+  b.name("Terrain")
+      .field("heightmap", &Terrain::heightmap)
+      .field("size", &Terrain::size, engine::above0);
 }
 
 Terrain* Terrain::active(engine::World& world) {
