@@ -5,6 +5,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
+#include "progress/purchase.h"
 
 namespace campaign {
 
@@ -32,12 +33,15 @@ bool levelOwned(const store::Store& store, int number) {
   return number == 1 || store.getInt(progress::campaignPurchaseKey(number)) == 1;
 }
 
-Purchase buyLevel(store::Store& store, const CampaignLevel& level) {
-  const int32_t cash = store.getInt(progress::keys::Earnings);
+Purchase buyLevel(store::Store& save, const CampaignLevel& level, std::string* why) {
+  const int32_t cash = save.getInt(progress::keys::Earnings);
   if (cash <= level.price) return Purchase::Refused;
-  store.setInt(progress::keys::Earnings, cash - level.price);
-  store.setInt(progress::campaignPurchaseKey(level.number), 1);
-  return Purchase::Bought;
+  const progress::PurchaseSaved kept = progress::chargeAndGrant(
+      save, cash - level.price,
+      [&level](store::Store& s) { s.setInt(progress::campaignPurchaseKey(level.number), 1); });
+  if (kept.saved) return Purchase::Bought;
+  if (why) *why = kept.why;
+  return Purchase::NotSaved;
 }
 
 void startLevel(engine::World& world, std::span<const CampaignLevel> levels,

@@ -27,11 +27,13 @@ int mapPage(int32_t completedlevels);
 // Level 1 always; level N when its purchase key ("Level" + N) holds 1.
 bool levelOwned(const store::Store& store, int number);
 
-enum class Purchase { Bought, Refused };
+enum class Purchase { Bought, Refused, NotSaved };
 
 // Buys the level when the cash is above its price (the same amount is not enough): the cash
-// loses the price and the purchase key becomes 1. Refused, nothing is stored.
-Purchase buyLevel(store::Store& store, const CampaignLevel& level);
+// loses the price and the purchase key becomes 1. Refused, nothing is stored. `save` is the save
+// itself, whose writes throw: when the purchase cannot be saved the cash stays as it was, the
+// reason goes to `why` and the result is NotSaved.
+Purchase buyLevel(store::Store& save, const CampaignLevel& level, std::string* why = nullptr);
 
 // Starts a level, in this order: the large activity indicator; 0 under every level flag and
 // every campaign scene flag, so nothing an earlier hunt left at 1 sets up this one; its flag

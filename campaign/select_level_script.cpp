@@ -185,10 +185,18 @@ void SelectLevelScript::drawDescription() {
       startLevel(w, m_levels, *level, timeLimitOf(level->number));
     }
   } else if (g.button(action, " " + std::to_string(level->price), buytyle)) {
-    if (buyLevel(w.store(), *level) == Purchase::Bought) {
-      buypopup = true;
-    } else {
-      coinbox = true;
+    std::string why;
+    switch (buyLevel(w.saveFile(), *level, &why)) {
+      case Purchase::Bought:
+        buypopup = true;
+        break;
+      case Purchase::Refused:
+        coinbox = true;
+        break;
+      case Purchase::NotSaved:
+        w.log().write("not saved: the purchase of campaign level " + std::to_string(level->number) +
+                      ": " + why);
+        break;
     }
   }
 }

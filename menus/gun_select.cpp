@@ -7,6 +7,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
+#include "progress/purchase.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
@@ -22,18 +23,6 @@ constexpr const char* kEquipped = "EQUIPPED";
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get(); o && o->activeSelf() != shown) o->setActive(shown);
-}
-
-// Stores one value; a store that cannot save is reported and leaves the key as it was.
-bool save(engine::World& w, std::string_view key, int32_t value) {
-  try {
-    w.store().setInt(key, value);
-    return true;
-  } catch (const store::StoreError& e) {
-    w.log().write("not saved: " + std::string(key) + " = " + std::to_string(value) + ": " +
-                  e.what());
-    return false;
-  }
 }
 
 }  // namespace
@@ -95,7 +84,7 @@ void Gun_Select::onAwake() {
 
 void Gun_Select::onStart() {
   engine::World& w = *world();
-  if (w.store().getInt(progress::keys::Gun) == 0) save(w, progress::keys::Gun, 1);
+  if (w.store().getInt(progress::keys::Gun) == 0) w.store().setInt(progress::keys::Gun, 1);
   coinbox = false;
   no = 1;
 }
@@ -152,11 +141,10 @@ void Gun_Select::buy(int gun) {
     return;
   }
   engine::World& w = *world();
-  const int32_t before = w.store().getInt(progress::keys::Earnings);
-  if (!save(w, progress::keys::Earnings, cash - price)) return;
-  if (!save(w, progress::gunKey(gun), 1)) {
-    // No gun, no charge: the cash goes back as it was.
-    save(w, progress::keys::Earnings, before);
+  const progress::PurchaseSaved kept = progress::chargeAndGrant(
+      w.saveFile(), cash - price, [gun](store::Store& s) { s.setInt(progress::gunKey(gun), 1); });
+  if (!kept.saved) {
+    w.log().write("not saved: the purchase of gun " + std::to_string(gun) + ": " + kept.why);
     return;
   }
   money = cash - price;
@@ -226,7 +214,7 @@ void Gun_Select::drawPage() {
     g.button(control, kEquipped, equipedStyle);
   } else if (owned) {
     if (g.button(control, kEquip, equipStyle)) {
-      save(w, progress::keys::Gun, no);
+      w.store().setInt(progress::keys::Gun, no);
       playSound(weaponEquipSound);
     }
   } else {

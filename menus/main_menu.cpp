@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
+#include "progress/purchase.h"
 
 #include <charconv>
 
@@ -150,9 +151,15 @@ void MainMenu::PurchaseGun(const std::string& details) {
     setShown(NotEnoughCash, true);
     return;
   }
-  s.setInt(progress::keys::Earnings, earnings - purchase->price);
-  s.setString(progress::gunKey(purchase->gun), "true");
-  Unlocked(purchase->gun);
+  const int32_t gun = purchase->gun;
+  const progress::PurchaseSaved kept = progress::chargeAndGrant(
+      w.saveFile(), earnings - purchase->price,
+      [gun](store::Store& save) { save.setString(progress::gunKey(gun), "true"); });
+  if (!kept.saved) {
+    w.log().write("not saved: the purchase of gun " + std::to_string(gun) + ": " + kept.why);
+    return;
+  }
+  Unlocked(gun);
 }
 
 void MainMenu::Unlocked(int32_t gunNum) {

@@ -75,6 +75,8 @@ class World {
   // --- services
   // The save as game rules write it: a write that fails is a log line and play carries on.
   store::Store& store() { return m_store; }
+  // The same save with writes that throw StoreError: for a purchase, which must undo itself.
+  store::Store& saveFile() { return m_store.save(); }
   const Assets& assets() const { return m_assets; }
   Application& app() { return m_app; }
   DebugLog& log() { return m_log; }

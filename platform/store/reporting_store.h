@@ -22,6 +22,8 @@ class ReportingStore final : public Store {
   void setString(std::string_view key, std::string_view value) override;
   // Throws StoreError: whoever flushes decides what a lost save means.
   void flush() override { m_save.flush(); }
+  // The save itself, whose writes throw StoreError, for rules that must know a write was kept.
+  Store& save() { return m_save; }
 
  private:
   Store& m_save;

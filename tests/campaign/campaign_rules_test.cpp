@@ -8,6 +8,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/memory_store.h"
 #include "progress/progress_keys.h"
+#include "tests/store/memory_backed_store.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -84,6 +85,24 @@ TEST(CampaignRules, ABuyNeedsMoreThanThePrice) {
     EXPECT_EQ(store.getInt(progress::campaignPurchaseKey(c.level)), c.keyAfter);
     EXPECT_EQ(store.hasKey(progress::campaignPurchaseKey(c.level)), c.keyAfter == 1);
     EXPECT_EQ(store.getInt(progress::keys::LastLevel), 0);
+  }
+}
+
+TEST(CampaignRules, ABuyThatCannotBeSavedChargesNothing) {
+  const auto table = levels();
+  const campaign::CampaignLevel* level = campaign::findLevel(table, 2);
+  ASSERT_NE(level, nullptr);
+  for (const std::string refused :
+       {std::string(progress::keys::Earnings), progress::campaignPurchaseKey(2)}) {
+    SCOPED_TRACE(refused);
+    store_test::RefusingStore store;
+    store.setInt(progress::keys::Earnings, 5000);
+    store.refused.insert(refused);
+    std::string why;
+    EXPECT_EQ(campaign::buyLevel(store, *level, &why), campaign::Purchase::NotSaved);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(store.getInt(progress::keys::Earnings), 5000);
+    EXPECT_EQ(store.getInt(progress::campaignPurchaseKey(2)), 0);
   }
 }
 

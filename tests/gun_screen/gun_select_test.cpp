@@ -17,16 +17,7 @@
 namespace gun_screen_tests {
 namespace {
 
-// A store in memory whose writes under the `refused` keys fail as a full disk would.
-class RefusingStore : public store_test::MemoryBackedStore {
- public:
-  void setInt(std::string_view key, int32_t value) override {
-    if (refused.count(std::string(key))) throw store::StoreError("disk full");
-    m_values.setInt(key, value);
-  }
-  store::MemoryStore& values() { return m_values; }
-  std::set<std::string> refused;
-};
+using store_test::RefusingStore;
 
 struct GunScreen {
   explicit GunScreen(engine::Vec2 screen = {1024.0f, 768.0f}) {

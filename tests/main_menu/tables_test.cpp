@@ -116,10 +116,17 @@ TEST(GunTable, TheGamesTableHoldsTheGunScreensTexts) {
   }
 }
 
-// The gun screen's texts of a row, written after its other columns so that their places stay.
+// The gun screen's texts of a row, written after its other columns so that their places stay;
+// a column the row already has keeps the row's value.
 std::string withTexts(std::string row, const std::string& label) {
-  const std::string texts =
-      ", zoom: 2 x, power: \"65\", capacity: 1 Bullet, stability: 10 m" + label;
+  std::string texts;
+  const std::string columns[] = {"zoom: 2 x", "power: \"65\"", "capacity: 1 Bullet",
+                                 "stability: 10 m", label.empty() ? "" : label.substr(2)};
+  for (const std::string& column : columns) {
+    if (column.empty()) continue;
+    const std::string key = column.substr(0, column.find(':') + 1);
+    if (row.find(" " + key) == std::string::npos) texts += ", " + column;
+  }
   return row.insert(row.rfind('}'), texts);
 }
 

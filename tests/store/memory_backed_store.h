@@ -6,6 +6,7 @@
 #include "platform/store/store.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,21 @@ class MemoryBackedStore : public store::Store {
 
  protected:
   store::MemoryStore m_values;
+};
+
+// A store in memory whose writes under the `refused` keys fail as a full disk would.
+class RefusingStore : public MemoryBackedStore {
+ public:
+  void setInt(std::string_view key, int32_t value) override {
+    if (refused.count(std::string(key))) throw store::StoreError("disk full");
+    m_values.setInt(key, value);
+  }
+  void setString(std::string_view key, std::string_view value) override {
+    if (refused.count(std::string(key))) throw store::StoreError("disk full");
+    m_values.setString(key, value);
+  }
+  store::MemoryStore& values() { return m_values; }
+  std::set<std::string> refused;
 };
 
 }  // namespace store_test
