@@ -92,7 +92,7 @@ TEST(CampaignRules, ABuyThatCannotBeSavedChargesNothing) {
   const auto table = levels();
   const campaign::CampaignLevel* level = campaign::findLevel(table, 2);
   ASSERT_NE(level, nullptr);
-  for (const std::string refused :
+  for (const std::string& refused :
        {std::string(progress::keys::Earnings), progress::campaignPurchaseKey(2)}) {
     SCOPED_TRACE(refused);
     store_test::RefusingStore store;
