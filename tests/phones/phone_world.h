@@ -7,6 +7,7 @@
 #include "app/app_lifecycle.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/engine/world.h"
+#include "platform/gui/rect.h"
 #include "tests/store/memory_backed_store.h"
 
 #include <SDL2/SDL.h>

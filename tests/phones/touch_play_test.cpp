@@ -24,7 +24,7 @@ class TouchPlay : public testing::Test {
   shooter::Gun& gun() const {
     return *w.world->findObjectOfType<shooter::GunHolder>()->currentGun();
   }
-  int rounds() const { return gun().shotsLeft() + gun().cartridges(); }
+  int rounds() const { return gun().cartridges(); }
   // Drags finger `id` across the left half by `dx` pixels over `steps` frames.
   void drag(SDL_FingerID id, glm::vec2 from, float dx, int steps) {
     w.finger(SDL_FINGERDOWN, id, from);
