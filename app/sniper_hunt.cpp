@@ -20,6 +20,9 @@
 // --screenshot runs --frames frames (default 1) at a fixed 1/60 s offscreen, writes the last one
 // and exits; --frames alone runs that many frames in the window and exits.
 //
+// As a phone app does, the game pauses a running level, its sound and its drawing while the
+// window is out of focus, minimised or in the background, flushing the save (app_lifecycle.h).
+//
 // Desktop shortcuts onto the game's touch controls: the left button is a finger (drag on the left
 // half of the screen to turn, press the on-screen buttons), a left click on the landscape (fired
 // as the button comes up, so a look drag does not shoot) or Space fires, dragging with the right
@@ -33,6 +36,7 @@
 #define SDL_MAIN_HANDLED
 
 #include "app/ad_options.h"
+#include "app/app_lifecycle.h"
 #include "app/final_flush.h"
 #include "app/game_components.h"
 #include "level/dragon_counter.h"
@@ -302,14 +306,22 @@ int runFrames(engine::World& world, Desktop desktop, const Options& options) {
   desktop::FramePacer pacer;
   DesktopControls controls;
   render::SpinnerWatch spinner(world);
+  app::AppLifecycle lifecycle(world);
   for (int frame = 1;; ++frame) {
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closed = true;
+      lifecycle.handleEvent(event);
       if (!desktop.window.handleEvent(event)) desktop.input.handleEvent(event);
     }
     if (closed) return 0;
+    if (lifecycle.away()) {
+      // Off the screen nothing runs: wait for the events that bring the app back.
+      SDL_WaitEventTimeout(nullptr, 100);
+      --frame;
+      continue;
+    }
 
     const glm::ivec2 size = desktop.window.drawableSize();
     desktop.input.setViewport(desktop.window.windowSize(), size);

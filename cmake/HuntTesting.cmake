@@ -32,3 +32,10 @@ function(hunt_fixture_assets target dir)
   endif()
   add_custom_target(${target} ALL ${commands} COMMENT "Assembling the asset folder ${dir}")
 endfunction()
+
+# hunt_add_gles_run(NAME): registers the cases of the render test NAME a second time, prefixed
+# "gles.", to draw in an OpenGL ES 3.0 context (HUNT_GL_API=es, read by tests/render/gl_api.h).
+function(hunt_add_gles_run name)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "gles."
+    PROPERTIES ENVIRONMENT "HUNT_ASSET_DIR=${PROJECT_SOURCE_DIR}/assets;HUNT_GL_API=es")
+endfunction()

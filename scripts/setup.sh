@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libglm-dev libbullet-dev libsqlite3-dev libyaml-cpp-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri xvfb
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri xvfb glslang-tools
   clang libclang-rt-14-dev
 )
 
@@ -43,4 +43,5 @@ configure_fuzz() {
   CC=clang CXX=clang++ configure "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUNT_FUZZ=ON -DHUNT_BENCH=OFF
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# HUNT_JOBS caps the parallel jobs on a shared machine.
+jobs() { echo "${HUNT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }

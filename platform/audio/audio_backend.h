@@ -26,6 +26,9 @@ class AudioBackend {
   virtual void setVolume(Voice voice, float volume) = 0;
   // Called once a frame with the unscaled frame time: sounds go on while the game is paused.
   virtual void update(float seconds) = 0;
+  // Holds every voice where it is (the app left the screen) or lets them go on.
+  virtual void pauseDevice(bool paused) = 0;
+  virtual bool devicePaused() const = 0;
 };
 
 }  // namespace audio

@@ -27,6 +27,7 @@ float NullAudioBackend::volume(Voice voice) const {
 }
 
 void NullAudioBackend::update(float seconds) {
+  if (m_paused) return;
   const double dt = static_cast<double>(std::max(seconds, 0.0f));
   for (auto it = m_voices.begin(); it != m_voices.end();) {
     VoiceState& v = it->second;

@@ -24,7 +24,10 @@ class NullAudioBackend final : public AudioBackend {
   void stop(Voice voice) override { m_voices.erase(voice); }
   bool isPlaying(Voice voice) const override { return m_voices.contains(voice); }
   void setVolume(Voice voice, float volume) override;
+  // Voices keep their place while the device is paused.
   void update(float seconds) override;
+  void pauseDevice(bool paused) override { m_paused = paused; }
+  bool devicePaused() const override { return m_paused; }
 
   // Asset paths of the clips started, in order, muted ones too.
   const std::vector<std::string>& playedClips() const { return m_played; }
@@ -48,6 +51,7 @@ class NullAudioBackend final : public AudioBackend {
   std::unordered_map<std::string, double> m_lengths;
   std::vector<std::string> m_played;
   Voice m_lastVoice = kNoVoice;
+  bool m_paused = false;
 };
 
 }  // namespace audio

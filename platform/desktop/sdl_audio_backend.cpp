@@ -114,4 +114,15 @@ void SdlAudioBackend::update(float) {
   std::erase_if(m_voiceChannel, [this](const auto& v) { return !isPlaying(v.first); });
 }
 
+void SdlAudioBackend::pauseDevice(bool paused) {
+  m_paused = paused;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 }  // namespace desktop

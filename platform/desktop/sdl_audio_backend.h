@@ -34,6 +34,8 @@ class SdlAudioBackend final : public audio::AudioBackend {
   void setVolume(audio::Voice voice, float volume) override;
   // Forgets the voices that have ended.
   void update(float seconds) override;
+  void pauseDevice(bool paused) override;
+  bool devicePaused() const override { return m_paused; }
 
   // Clips read from disk so far, broken ones included (each is read once).
   size_t loadedClips() const { return m_chunks.size(); }
@@ -57,6 +59,7 @@ class SdlAudioBackend final : public audio::AudioBackend {
   std::map<audio::Voice, int> m_voiceChannel;       // voices that may still play
   std::vector<audio::Voice> m_channelVoice;         // per channel, the voice it was last given
   audio::Voice m_lastVoice = audio::kNoVoice;
+  bool m_paused = false;
 };
 
 }  // namespace desktop

@@ -35,18 +35,31 @@ bool Button::press(std::string& error) {
   return true;
 }
 
+// Each finger presses on its own, so the fire button takes a tap while another finger drags the
+// view; the pointer's button is the first finger again and is read only without touches.
 void Button::onUpdate() {
   const auto& in = world()->input();
   const gui::Rect r = screenRectOf(gameObject(), rect);
-  const bool inside =
-      gui::hitTest(r, in.pointerPosition()) && !coveredAt(gameObject(), in.pointerPosition());
-  if (in.mouseButtonDown(0)) m_armed = inside && interactable;
-  if (in.mouseButtonUp(0)) {
-    const bool clicked = m_armed && inside;
-    m_armed = false;
-    std::string error;
-    if (clicked && !press(error)) world()->log().write("button " + error);
+  const auto over = [&](glm::vec2 p) { return gui::hitTest(r, p) && !coveredAt(gameObject(), p); };
+  bool clicked = false;
+  if (in.touchCount() > 0) {
+    for (const input::Touch& t : in.touches()) {
+      if (t.phase == input::TouchPhase::Began && over(t.position) && interactable) {
+        m_armedFingers.insert(t.fingerId);
+      } else if (t.phase == input::TouchPhase::Ended) {
+        clicked |= m_armedFingers.erase(t.fingerId) > 0 && over(t.position);
+      } else if (t.phase == input::TouchPhase::Canceled) {
+        m_armedFingers.erase(t.fingerId);
+      }
+    }
+  } else {
+    const bool inside = over(in.pointerPosition());
+    if (in.mouseButtonDown(0)) m_armed = inside && interactable;
+    clicked = in.mouseButtonUp(0) && m_armed && inside;
+    if (in.mouseButtonUp(0)) m_armed = false;
   }
+  std::string error;
+  if (clicked && !press(error)) world()->log().write("button " + error);
 }
 
 }  // namespace ui

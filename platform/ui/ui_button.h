@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_binding.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class Button : public engine::ComponentOf<Button> {
 
  private:
   bool m_armed = false;
+  std::set<int> m_armedFingers;  // touches that began on the button
 };
 
 }  // namespace ui

@@ -9,8 +9,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "tests/hud/hud_layout.h"
+#include "tests/render/gl_api.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -28,18 +28,7 @@ constexpr int kMostWidth = 2400;
 constexpr int kMostHeight = 1080;
 
 render::OffscreenContext* sharedContext(std::string& error) {
-  // Kept to the end of the process: closing it unloads the GL driver, whose own allocations then
-  // read as leaks to the sanitizer.
-  static render::OffscreenContext* const context = [] {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    return new render::OffscreenContext(kMostWidth, kMostHeight);
-  }();
-  if (!context->ok()) {
-    error = context->error();
-    return nullptr;
-  }
-  context->bind();
-  return context;
+  return render_tests::sharedOffscreenContext(kMostWidth, kMostHeight, error);
 }
 
 struct Frame {

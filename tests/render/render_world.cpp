@@ -4,8 +4,8 @@
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "platform/ui/ui_button.h"
+#include "tests/render/gl_api.h"
 
-#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -18,19 +18,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace render_tests {
 
 render::OffscreenContext* sharedContext(std::string& error) {
-  // Kept to the end of the process: closing it unloads the GL driver, whose own allocations then
-  // read as leaks to the sanitizer.
-  static render::OffscreenContext* const context = [] {
-    // Software rendering on any machine, so frames are the same with or without a GPU.
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    return new render::OffscreenContext(kWidth, kHeight);
-  }();
-  if (!context->ok()) {
-    error = context->error();
-    return nullptr;
-  }
-  context->bind();
-  return context;
+  return sharedOffscreenContext(kWidth, kHeight, error);
 }
 
 RenderWorld::RenderWorld(Drawing drawing) {

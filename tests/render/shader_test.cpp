@@ -1,13 +1,19 @@
 // Shader files: the header put in front of them, compile errors that name the file and line, a
-// missing file, and every shader of the game compiling on this machine's OpenGL.
+// missing file, every shader of the game compiling on this machine's OpenGL and validated by the
+// reference compiler for the desktop's and the phones' GLSL, and both OpenGLs drawing alike.
 #include "platform/render/render_error.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader_program.h"
+#include "tests/render/gl_api.h"
 #include "tests/render/render_world.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <unistd.h>
 
 namespace render_tests {
 namespace {
@@ -82,21 +88,118 @@ TEST_F(ShaderFiles, EveryShaderOfTheGameCompilesAndLinks) {
   EXPECT_NO_THROW(render::Renderer renderer(assets));
 }
 
-// The phones' OpenGL ES 3.0 reads the same shader files behind its own header, and draws a level.
-TEST_F(ShaderFiles, TheSameShadersDrawALevelOnOpenGlEs) {
-  std::string error;
-  {
-    render::OffscreenContext es(kWidth, kHeight, render::GlApi::Es30);
-    if (!es.ok()) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << es.error();
-    ASSERT_TRUE(render::contextIsEs());
+// The phones' OpenGL ES 3.0 reads the same shader files behind its own header and draws the
+// same level as the desktop's OpenGL within a rounding's difference.
+TEST_F(ShaderFiles, BothOpenGlsDrawTheSameLevel) {
+  std::vector<std::vector<uint8_t>> frames;
+  for (const render::GlApi api : {render::GlApi::Core33, render::GlApi::Es30}) {
+    render::OffscreenContext context(kWidth, kHeight, api);
+    ASSERT_TRUE(context.ok()) << context.error();
+    ASSERT_EQ(render::contextIsEs(), api == render::GlApi::Es30);
     RenderWorld w;
     w.load("Level5");
-    const std::vector<uint8_t> image = w.render();
-    EXPECT_GT(distinctColours(image), 300);
+    frames.push_back(w.render());
+    EXPECT_GT(distinctColours(frames.back()), 300);
   }
+  double sum = 0.0;
+  int far = 0;
+  for (size_t i = 0; i < frames[0].size(); ++i) {
+    const int d = std::abs(int{frames[0][i]} - int{frames[1][i]});
+    sum += d;
+    far += d > 24 ? 1 : 0;
+  }
+  EXPECT_LT(sum / static_cast<double>(frames[0].size()), 1.0);
+  EXPECT_LT(far, static_cast<int>(frames[0].size() / 200)) << "channels off by more than 24";
+  std::string error;
   ASSERT_NE(sharedContext(error), nullptr) << error;
-  EXPECT_FALSE(render::contextIsEs());
+  EXPECT_EQ(render::contextIsEs(), requestedGlApi() == render::GlApi::Es30);
 }
+
+// The reference compiler's verdict on one assembled stage: "" when it accepts it, else its log.
+std::string validatorRejects(const std::filesystem::path& dir, bool es, const std::string& stage,
+                             const std::vector<std::string>& bodies) {
+  const std::filesystem::path file = dir / ((es ? "es." : "core.") + stage);
+  std::ofstream(file) << render::assembleShader(es, bodies);
+  const std::filesystem::path log = dir / "validator.log";
+  const std::string command =
+      std::string(GLSLANG_VALIDATOR) + " " + file.string() + " > " + log.string() + " 2>&1";
+  if (std::system(command.c_str()) == 0) return {};
+  std::ifstream in(log);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str().empty() ? "exit status without a log" : text.str();
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The renderer's programs: vertex and fragment file, behind their shared functions.
+struct Program {
+  const char* vertex;
+  const char* fragment;
+  std::vector<std::string> includes;
+};
+const Program kPrograms[] = {
+    {"effect.vert", "effect.frag", {}}, {"model.vert", "model.frag", {"lighting.glsl"}},
+    {"sky.vert", "sky.frag", {}},       {"terrain.vert", "terrain.frag", {"lighting.glsl"}},
+    {"ui.vert", "ui.frag", {}},
+};
+
+class ShaderValidation : public testing::Test {
+ protected:
+  void SetUp() override {
+#ifndef GLSLANG_VALIDATOR
+    FAIL() << "glslangValidator (Debian glslang-tools) was not found when the build was set up";
+#endif
+    dir = std::filesystem::temp_directory_path() / ("glslang_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+};
+
+#ifdef GLSLANG_VALIDATOR
+TEST_F(ShaderValidation, EveryShaderIsValidGlslEs300AndGlsl330) {
+  const std::filesystem::path shaders = std::filesystem::path(HUNT_ASSET_DIR) / "shaders";
+  std::set<std::string> checked;
+  for (const Program& program : kPrograms) {
+    for (const bool es : {true, false}) {
+      std::vector<std::string> bodies;
+      for (const std::string& include : program.includes) {
+        bodies.push_back(readFile(shaders / include));
+        checked.insert(include);
+      }
+      for (const char* file : {program.vertex, program.fragment}) {
+        bodies.push_back(readFile(shaders / file));
+        const std::string stage = std::filesystem::path(file).extension().string().substr(1);
+        EXPECT_EQ(validatorRejects(dir, es, stage, bodies), "")
+            << file << (es ? " as GLSL ES 3.00" : " as GLSL 3.30");
+        bodies.pop_back();
+        checked.insert(file);
+      }
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(shaders)) {
+    EXPECT_TRUE(checked.contains(entry.path().filename().string()))
+        << entry.path() << " belongs to no program the renderer builds";
+  }
+}
+
+// The validator tells the two languages apart, so an accepted shader means what it says.
+TEST_F(ShaderValidation, WhatOnlyTheDesktopHasIsRejectedOnPhones) {
+  const std::string desktopOnly =
+      "noperspective out vec2 v;\nvoid main() { v = vec2(0.0); gl_Position = vec4(0.0); }\n";
+  EXPECT_EQ(validatorRejects(dir, false, "vert", {desktopOnly}), "");
+  EXPECT_NE(validatorRejects(dir, true, "vert", {desktopOnly}), "");
+  EXPECT_NE(validatorRejects(dir, false, "frag", {"void main() { undefinedThing; }\n"}), "");
+}
+#endif
 
 }  // namespace
 }  // namespace render_tests
