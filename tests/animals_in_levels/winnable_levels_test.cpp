@@ -4,6 +4,10 @@
 // The first shot alerts the herd as in play: stags flee, the night wolves charge, lions and
 // bears go for the hunter. The campaign's 25 levels are started as the campaign map starts them
 // and won within the campaign's countdowns.
+#include "app/game_components.h"
+#include "campaign/campaign_levels.h"
+#include "campaign/campaign_rules.h"
+#include "campaign/select_level_script.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/player_health.h"
@@ -14,6 +18,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace animals_in_levels_tests {
 namespace {
@@ -144,34 +150,56 @@ INSTANTIATE_TEST_SUITE_P(EveryLevelFlag, WinnableLevel,
                            return std::string(info.param.scene) + "_" + info.param.flag;
                          });
 
-// The campaign map's start: every level flag and campaign flag at 0, the level's own at 1, the
-// mission parameters in their static fields, then the scene.
-void startCampaignLevel(LevelWorld& w, const level_setup_tests::CampaignLevel& c) {
-  for (int a = 0; a < progress::kAnimalCount; ++a) {
-    for (int n = 1; n <= progress::kLevelsPerAnimal; ++n)
-      w.store.setInt(progress::levelFlag(static_cast<progress::Animal>(a), n), 0);
-  }
-  for (std::string_view flag : progress::kCampaignSceneFlags) w.store.setInt(std::string(flag), 0);
-  level::PlayState& play = level::playState(*w.world);
-  play.totalanimals = c.kills;
-  play.time_Limit = level_setup_tests::campaignSeconds(c.kills);
-  play.Reward = 100 * c.number;
-  play.hint = "campaign level " + std::to_string(c.number);
-  w.load(c.row.scene, {c.row.flag});
+// The campaign as the map has it: the campaign table and the map's countdowns (LevelTime).
+struct CampaignMap {
+  std::vector<campaign::CampaignLevel> levels;
+  std::vector<int32_t> seconds;
+};
+
+const CampaignMap& campaignMap() {
+  static const CampaignMap map = [] {
+    app::registerGameComponents();
+    LevelWorld w;
+    w.world->loadNow("CampaignMap");
+    const auto* script = w.object("/Map").getComponent<campaign::SelectLevelScript>();
+    if (!script) throw std::runtime_error("CampaignMap has no SelectLevelScript at /Map");
+    return CampaignMap{campaign::readCampaignLevels(w.world->assets()), script->LevelTime};
+  }();
+  return map;
 }
 
 class WinnableCampaignLevel : public testing::TestWithParam<level_setup_tests::CampaignLevel> {};
 
-TEST_P(WinnableCampaignLevel, TheStartingRifleMeetsTheKillTargetInTheCampaignsTime) {
+// The hunter's row (which animals it looks for) belongs to the level the map starts.
+TEST(CampaignMapLevels, TheHuntersRowsAreTheTablesLevels) {
+  const CampaignMap& map = campaignMap();
+  ASSERT_EQ(map.levels.size(), level_setup_tests::campaignLevels().size());
+  ASSERT_EQ(map.seconds.size(), map.levels.size());
+  for (const level_setup_tests::CampaignLevel& c : level_setup_tests::campaignLevels()) {
+    SCOPED_TRACE(c.number);
+    const campaign::CampaignLevel& level = map.levels[static_cast<size_t>(c.number - 1)];
+    EXPECT_EQ(level.scene, c.row.scene);
+    EXPECT_EQ(level.flag, c.row.flag);
+    EXPECT_EQ(level.kills, c.kills);
+  }
+}
+
+TEST_P(WinnableCampaignLevel, TheStartingRifleMeetsTheKillTargetInTheMapsTime) {
   const level_setup_tests::CampaignLevel& c = GetParam();
+  const CampaignMap& map = campaignMap();
+  const campaign::CampaignLevel& level = map.levels.at(static_cast<size_t>(c.number - 1));
+  const int32_t seconds = map.seconds.at(static_cast<size_t>(c.number - 1));
   LevelWorld w;
   w.store.setInt("PlayerGuns", 1);
   w.store.setInt("Gun", 1);
-  startCampaignLevel(w, c);
+  // Flags an earlier hunt left at 1 are cleared by the start itself.
+  w.store.setInt("Staglevel3", 1);
+  campaign::startLevel(*w.world, map.levels, level, seconds);
+  w.frames(1);
+  ASSERT_EQ(w.world->sceneName(), level.scene);
   w.startMission();
-  const int32_t seconds = level_setup_tests::campaignSeconds(c.kills);
   const int shots = huntDown(w, c.row, seconds);
-  expectWon(w, c.kills, seconds, shots);
+  expectWon(w, level.kills, seconds, shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCampaignLevel, WinnableCampaignLevel,

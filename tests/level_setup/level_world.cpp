@@ -137,19 +137,6 @@ const std::vector<CampaignLevel>& campaignLevels() {
   return levels;
 }
 
-int32_t campaignSeconds(int32_t kills) {
-  switch (kills) {
-    case 1:
-      return 60;
-    case 2:
-      return 90;
-    case 3:
-      return 110;
-    default:
-      return 120;
-  }
-}
-
 std::vector<RowCase> everyRow() {
   std::vector<RowCase> rows = levelRows();
   for (const CampaignLevel& c : campaignLevels()) rows.push_back(c.row);

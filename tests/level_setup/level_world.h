@@ -47,8 +47,6 @@ struct CampaignLevel {
 };
 const std::vector<CampaignLevel>& campaignLevels();
 void PrintTo(const CampaignLevel& level, std::ostream* os);
-// The campaign's countdown by kill target: 60 s for one, 90 for two, 110 for three, 120 for four.
-int32_t campaignSeconds(int32_t kills);
 
 // The rows of the 48 levels, then those of the campaign's levels.
 std::vector<RowCase> everyRow();
