@@ -3,8 +3,9 @@
 //   1. the time from loading the busiest level (Level4 with no level flag: every animal of it
 //      active) to its first rendered frame;
 //   2. frames per second of Renderer::drawFrame on that level while the hunt runs;
-//   3. the raw limit: every terrain and model triangle of the level in one static vertex buffer,
-//      drawn with the game's own world shader (terrain.vert/frag: the same light and fog) and
+//   3. the raw limit: every terrain, model, grass and water triangle of the level in one static
+//      vertex buffer, drawn with the game's own world shader (terrain.vert/frag: the same light,
+//      fog and ground detail texture) and
 //      one draw call per frame into the same framebuffer (RGBA8, 24-bit depth, depth test and
 //      back-face culling on), no game: no sky, no effects, no HUD;
 //   4. the raw floor: the same buffer and draw with a shader nothing can undercut, the
@@ -18,12 +19,15 @@
 #include "platform/physics/components/physics_system.h"
 #include "platform/physics/components/terrain.h"
 #include "platform/render/camera.h"
+#include "platform/render/grass_mesh.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_snapshot.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/shape_mesh.h"
 #include "platform/render/terrain_mesh.h"
+#include "platform/render/terrain_pass.h"
+#include "platform/render/water_pass.h"
 #include "platform/render/world_view.h"
 #include "platform/store/memory_store.h"
 #include "platform/ui/ui_button.h"
@@ -50,19 +54,29 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The frame's terrain and parts as world-space triangles in the terrain's vertex format.
+// The frame's terrain, grass, water and parts as world-space triangles in the terrain's vertex
+// format.
 std::vector<render::TerrainVertex> staticGeometry(engine::World& world) {
   std::vector<render::TerrainVertex> out;
+  const auto append = [&out](const std::vector<render::TerrainVertex>& more) {
+    out.insert(out.end(), more.begin(), more.end());
+  };
+  render::SceneSnapshot snapshot;
+  snapshot.gather(world);
+  const glm::vec3 eye = snapshot.camera()->transform().position();
   for (const physics::Terrain* terrain : physics::systemOf(world).terrains()) {
     const auto shape = terrain->colliderShape();
     const auto* field = shape ? std::get_if<physics::HeightfieldShape>(&shape->shape) : nullptr;
     if (!field) continue;
-    const render::TerrainMesh mesh =
-        render::buildTerrainMesh(*field->heightmap, terrain->transform().position());
-    out.insert(out.end(), mesh.vertices.begin(), mesh.vertices.end());
+    const glm::vec3 corner = terrain->transform().position();
+    append(render::buildTerrainMesh(*field->heightmap, corner).vertices);
+    if (const auto* cover = terrain->gameObject().getComponent<render::GroundCover>()) {
+      append(render::buildGrass(*field->heightmap, corner, *cover, eye));
+    }
   }
-  render::SceneSnapshot snapshot;
-  snapshot.gather(world);
+  for (const render::WaterSurface* water : snapshot.waters()) {
+    append(render::waterMesh(*water, water->transform().localToWorld()));
+  }
   for (const anim::ModelPart* part : snapshot.parts()) {
     render::PartInstance instance;
     if (!render::partInstance(*part, instance)) continue;
@@ -110,6 +124,7 @@ class RawDraw {
  public:
   RawDraw(engine::World& world, std::unique_ptr<render::ShaderProgram> program)
       : m_program(std::move(program)),
+        m_detail(render::groundDetailTexture(world.assets(), m_detailProblem)),
         m_vao(render::makeVertexArray()),
         m_vbo(render::makeBuffer()) {
     const std::vector<render::TerrainVertex> vertices = staticGeometry(world);
@@ -141,6 +156,7 @@ class RawDraw {
     m_program->use();
     render::setLightingUniforms(*m_program, m_view);
     glUniform1f(m_program->uniform("uSnow"), m_view.lighting.snow);
+    render::bindGroundDetail(*m_program, m_detail);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -156,6 +172,8 @@ class RawDraw {
 
  private:
   std::unique_ptr<render::ShaderProgram> m_program;
+  std::string m_detailProblem;
+  render::GlTexture m_detail;
   render::GlVertexArray m_vao;
   render::GlBuffer m_vbo;
   GLsizei m_vertexCount = 0;

@@ -2,8 +2,10 @@
 
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
+#include "platform/render/water_surface.h"
 
 namespace render {
 
@@ -34,6 +36,8 @@ void registerRenderComponents() {
   registry.add<Camera>();
   registry.add<MuzzleFlash>();
   registry.add<Tracer>();
+  registry.add<GroundCover>();
+  registry.add<WaterSurface>();
 }
 
 }  // namespace render

@@ -20,7 +20,7 @@ class Camera : public engine::ComponentOf<Camera> {
   bool drawsTracers = false;
 };
 
-// The camera, the muzzle flash and the tracer.
+// The camera, the muzzle flash, the tracer, the ground cover and the water surface.
 void registerRenderComponents();
 
 }  // namespace render

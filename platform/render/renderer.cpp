@@ -5,6 +5,7 @@
 #include "platform/physics/components/physics_system.h"
 #include "platform/render/activity_spinner.h"
 #include "platform/render/effects_pass.h"
+#include "platform/render/grass_pass.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/scene_snapshot.h"
 #include "platform/render/scope_overlay.h"
@@ -14,6 +15,7 @@
 #include "platform/render/texture_cache.h"
 #include "platform/render/ui_batch.h"
 #include "platform/render/ui_pass.h"
+#include "platform/render/water_pass.h"
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
@@ -37,6 +39,8 @@ struct Renderer::Passes {
       : textures(assets),
         sky(assets),
         terrain(assets),
+        grass(assets),
+        water(assets),
         models(assets),
         effects(assets),
         batch(assets),
@@ -45,6 +49,8 @@ struct Renderer::Passes {
   TextureCache textures;
   SkyPass sky;
   TerrainPass terrain;
+  GrassPass grass;
+  WaterPass water;
   ModelPass models;
   EffectsPass effects;
   UiBatch batch;
@@ -80,6 +86,9 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   glFrontFace(GL_CW);
   p.terrain.draw(world, view, stats.triangles, stats.drawCalls);
   p.models.draw(p.snapshot.parts(), p.bullets, view, stats.triangles, stats.drawCalls);
+  p.water.draw(p.snapshot.waters(), view, now, p.terrain.detail(), stats.triangles,
+               stats.drawCalls);
+  p.grass.draw(p.snapshot.groundCovers(), view, now, stats.triangles, stats.drawCalls);
   glDisable(GL_CULL_FACE);
   // The sky only in the rows above the lowest it can reach past the ground.
   static const std::vector<physics::Terrain*> kNoTerrains;

@@ -11,6 +11,8 @@ void SceneSnapshot::gather(const engine::World& world) {
   m_camera = nullptr;
   m_cameraIsMain = false;
   m_parts.clear();
+  m_groundCovers.clear();
+  m_waters.clear();
   m_flashes.clear();
   m_tracers.clear();
   m_ui.clear();
@@ -36,6 +38,10 @@ void SceneSnapshot::visit(const engine::GameObject& object) {
       if (part->shape != anim::ShapeKind::None) m_parts.push_back(part);
     } else if (const auto* camera = dynamic_cast<const Camera*>(component)) {
       consider(*camera);
+    } else if (const auto* cover = dynamic_cast<const GroundCover*>(component)) {
+      m_groundCovers.push_back(cover);
+    } else if (const auto* water = dynamic_cast<const WaterSurface*>(component)) {
+      m_waters.push_back(water);
     } else if (const auto* flash = dynamic_cast<const MuzzleFlash*>(component)) {
       m_flashes.push_back(flash);
     } else if (const auto* tracer = dynamic_cast<const Tracer*>(component)) {

@@ -1,13 +1,16 @@
 // What one frame draws, gathered in one walk over the active objects in scene order: the camera
-// to look through, the model parts, the muzzle flashes and tracers, and the retained-UI elements
+// to look through, the model parts, the grass and water, the muzzle flashes and tracers, and the
+// retained-UI elements
 // and screen pictures. Reused from frame to frame so gathering allocates nothing once the vectors
 // have grown.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
 #include "platform/render/camera.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
+#include "platform/render/water_surface.h"
 
 #include <vector>
 
@@ -33,6 +36,8 @@ class SceneSnapshot {
   // Null when the scene has no enabled camera.
   const Camera* camera() const { return m_camera; }
   const std::vector<const anim::ModelPart*>& parts() const { return m_parts; }
+  const std::vector<const GroundCover*>& groundCovers() const { return m_groundCovers; }
+  const std::vector<const WaterSurface*>& waters() const { return m_waters; }
   const std::vector<const MuzzleFlash*>& flashes() const { return m_flashes; }
   const std::vector<const Tracer*>& tracers() const { return m_tracers; }
   const std::vector<UiElement>& ui() const { return m_ui; }
@@ -44,6 +49,8 @@ class SceneSnapshot {
   const Camera* m_camera = nullptr;
   bool m_cameraIsMain = false;
   std::vector<const anim::ModelPart*> m_parts;
+  std::vector<const GroundCover*> m_groundCovers;
+  std::vector<const WaterSurface*> m_waters;
   std::vector<const MuzzleFlash*> m_flashes;
   std::vector<const Tracer*> m_tracers;
   std::vector<UiElement> m_ui;

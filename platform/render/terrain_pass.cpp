@@ -6,16 +6,55 @@
 #include "platform/render/terrain_mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <stb_image.h>
+#include <utility>
 #include <variant>
 
 namespace render {
 
+// Repeating and mipmapped: the detail tiles over hundreds of metres and must not shimmer in the
+// distance.
+GlTexture groundDetailTexture(const engine::Assets& assets, std::string& problem) {
+  const std::string path = kGroundDetailTexture;
+  int width = 1, height = 1, channels = 0;
+  stbi_uc* pixels = nullptr;
+  problem = assets.problem(path);
+  if (problem.empty()) {
+    const std::string file = assets.resolve(path)->string();
+    pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) problem = file + ": " + stbi_failure_reason();
+  }
+  static constexpr std::array<unsigned char, 4> kNeutral{128, 128, 128, 128};
+  GlTexture texture = makeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels ? pixels : kNeutral.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (pixels) stbi_image_free(pixels);
+  if (!problem.empty()) problem = "texture " + path + ": " + problem;
+  return texture;
+}
+
+void bindGroundDetail(const ShaderProgram& program, const GlTexture& detail) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, detail.id());
+  glUniform1i(program.uniform("uDetail"), 0);
+}
+
 TerrainPass::TerrainPass(const engine::Assets& assets)
     : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
-      m_snowUniform(m_program.uniform("uSnow")) {}
+      m_snowUniform(m_program.uniform("uSnow")),
+      m_detail(groundDetailTexture(assets, m_detailProblem)) {}
 
 TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
                                         std::shared_ptr<const physics::Heightmap> map) {
@@ -46,11 +85,13 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
 void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangles,
                        int& drawCalls) {
   for (auto& [terrain, mesh] : m_meshes) mesh.seen = false;
+  if (!m_detailProblem.empty()) world.log().write(std::exchange(m_detailProblem, {}));
   const auto* system = world.system<physics::PhysicsSystem>();
   if (system && !system->terrains().empty()) {
     m_program.use();
     setLightingUniforms(m_program, view);
     glUniform1f(m_snowUniform, view.lighting.snow);
+    bindGroundDetail(m_program, m_detail);
     for (const physics::Terrain* terrain : system->terrains()) {
       if (!terrain->isActiveAndEnabled()) continue;
       const std::optional<physics::ColliderShape> shape = terrain->colliderShape();

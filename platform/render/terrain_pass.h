@@ -2,6 +2,9 @@
 // seen, and kept while that terrain keeps the same heightmap and corner; meshes of terrains that
 // are gone are dropped at the end of the frame. Of each mesh only the chunks in the view are
 // drawn, nearest first, so the depth test spares the hidden ground behind the hills its shading.
+// The ground's detail texture (textures/terrain/detail.png, made by tools/make_terrain) tiles
+// over every terrain; when it cannot be read the ground is drawn plain and the world's log says
+// why once.
 #pragma once
 
 #include "platform/physics/heightmap.h"
@@ -11,6 +14,7 @@
 #include "platform/render/world_view.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,12 +28,21 @@ class Terrain;
 
 namespace render {
 
+inline constexpr const char* kGroundDetailTexture = "textures/terrain/detail.png";
+
+// The detail texture as the terrain shader samples it; without the file (`problem` then says
+// why) one mid-grey texel, which leaves the faces' colours as they are.
+GlTexture groundDetailTexture(const engine::Assets& assets, std::string& problem);
+// Binds it to texture unit 0 as `program`'s uDetail.
+void bindGroundDetail(const ShaderProgram& program, const GlTexture& detail);
+
 class TerrainPass {
  public:
   explicit TerrainPass(const engine::Assets& assets);
 
   // Adds the triangles and draw calls it made.
   void draw(engine::World& world, const WorldView& view, int& triangles, int& drawCalls);
+  const GlTexture& detail() const { return m_detail; }
 
  private:
   struct Mesh {
@@ -44,6 +57,8 @@ class TerrainPass {
 
   ShaderProgram m_program;
   GLint m_snowUniform;
+  std::string m_detailProblem;  // reported at the first draw; set before m_detail is made
+  GlTexture m_detail;
   std::unordered_map<const physics::Terrain*, Mesh> m_meshes;
   std::vector<std::pair<float, const TerrainChunk*>> m_visible;  // distance, chunk
 };

@@ -1,7 +1,11 @@
-// The level terrains: the committed heightmaps are what their recipes make, the 16-bit PNG
+// The level terrains: the committed heightmaps, the ground's detail texture and the levels' rocks
+// and bushes are what their recipes make, every prop stands on the game's ground, the 16-bit PNG
 // encoder writes images a decoder reads back exactly, and the flattened places are level.
 #include "platform/engine/assets.h"
+#include "platform/physics/heightmap.h"
+#include "tools/make_terrain/detail_texture.h"
 #include "tools/make_terrain/gray16_png.h"
+#include "tools/make_terrain/ground_props.h"
 #include "tools/make_terrain/heightfield.h"
 #include "tools/make_terrain/level_terrains.h"
 
@@ -31,6 +35,56 @@ TEST(TerrainHeightmaps, TheCommittedFilesAreWhatTheirRecipesMake) {
     const std::string committed = readBytes(dir / level.file);
     EXPECT_TRUE(committed == made) << level.file << " differs from its recipe: run make_terrain";
     EXPECT_LE(committed.size(), kMaxHeightmapBytes) << level.file;
+  }
+}
+
+TEST(TerrainHeightmaps, TheDetailTextureIsWhatItsRecipeMakesAndTilesSeamlessly) {
+  const std::filesystem::path file =
+      engine::Assets::defaultRoot() / "textures" / "terrain" / terrain::kDetailFile;
+  const int n = terrain::kDetailSize;
+  const std::vector<uint8_t> rgba = terrain::buildDetailTexture(n, terrain::kDetailSeed);
+  EXPECT_TRUE(readBytes(file) == terrain::encodeDetailPng(n, rgba))
+      << file << " differs from its recipe: run make_terrain";
+  // Across the wrap the layers change no more than between any two neighbouring texels, and
+  // each layer uses most of its range (a flat layer would add no detail).
+  const auto at = [&](int x, int y, int channel) {
+    return static_cast<int>(rgba[(static_cast<size_t>(y) * n + x) * 4 + channel]);
+  };
+  for (int channel = 0; channel < 4; ++channel) {
+    int inside = 0, seam = 0, low = 255, high = 0;
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x + 1 < n; ++x)
+        inside = std::max(inside, std::abs(at(x + 1, y, channel) - at(x, y, channel)));
+      seam = std::max(seam, std::abs(at(0, y, channel) - at(n - 1, y, channel)));
+      seam = std::max(seam, std::abs(at(y, 0, channel) - at(y, n - 1, channel)));
+      for (int x = 0; x < n; ++x) {
+        low = std::min(low, at(x, y, channel));
+        high = std::max(high, at(x, y, channel));
+      }
+    }
+    EXPECT_LE(seam, inside + 1) << "channel " << channel;
+    EXPECT_GE(high - low, 150) << "channel " << channel;
+  }
+}
+
+TEST(TerrainHeightmaps, TheCommittedRocksAndBushesAreWhatTheRecipesMakeAndStandOnTheGround) {
+  const std::filesystem::path dir = engine::Assets::defaultRoot() / "prefabs" / "ground";
+  for (const terrain::LevelTerrain& level : terrain::levelTerrains()) {
+    const std::vector<terrain::Prop> props = terrain::placeProps(level.recipe);
+    const std::string scene = "Level" + std::string(level.file).substr(5, 1);
+    EXPECT_TRUE(readBytes(dir / terrain::propsFile(level)) == terrain::propsYaml(props, scene))
+        << terrain::propsFile(level) << " differs from its recipe: run make_ground";
+    // The game's terrain answers the same ground heights (to the heightmap's 16-bit steps).
+    physics::HeightmapPlacement placement;
+    placement.size = {level.recipe.extent, level.recipe.extent};
+    placement.heightScale = level.recipe.heightScale;
+    placement.origin = {-0.5f * level.recipe.extent, 0.0f, -0.5f * level.recipe.extent};
+    const physics::Heightmap map = physics::Heightmap::loadPng(
+        (engine::Assets::defaultRoot() / "textures" / "terrain" / level.file).string(), placement);
+    for (const terrain::Prop& p : props) {
+      EXPECT_NEAR(p.y, map.heightAt(p.x, p.z), 0.01f) << level.file << " at " << p.x << ", " << p.z;
+      EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), level.recipe.mountainStart) << level.file;
+    }
   }
 }
 

@@ -144,9 +144,13 @@ struct Program {
   std::vector<std::string> includes;
 };
 const Program kPrograms[] = {
-    {"effect.vert", "effect.frag", {}}, {"model.vert", "model.frag", {"lighting.glsl"}},
-    {"sky.vert", "sky.frag", {}},       {"terrain.vert", "terrain.frag", {"lighting.glsl"}},
+    {"effect.vert", "effect.frag", {}},
+    {"model.vert", "model.frag", {"lighting.glsl"}},
+    {"sky.vert", "sky.frag", {}},
+    {"terrain.vert", "terrain.frag", {"lighting.glsl"}},
     {"ui.vert", "ui.frag", {}},
+    {"grass.vert", "grass.frag", {"lighting.glsl"}},
+    {"water.vert", "water.frag", {"lighting.glsl"}},
 };
 
 class ShaderValidation : public testing::Test {

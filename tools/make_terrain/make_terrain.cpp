@@ -1,5 +1,6 @@
-// make_terrain OUTPUT_DIR: writes the level heightmaps (16-bit grayscale PNGs) into
-// OUTPUT_DIR, the same bytes on every run.
+// make_terrain OUTPUT_DIR: writes the level heightmaps (16-bit grayscale PNGs) and the ground's
+// detail texture into OUTPUT_DIR, the same bytes on every run.
+#include "tools/make_terrain/detail_texture.h"
 #include "tools/make_terrain/gray16_png.h"
 #include "tools/make_terrain/heightfield.h"
 #include "tools/make_terrain/level_terrains.h"
@@ -8,6 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+
+namespace {
+
+bool writeFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) std::cerr << file.string() << ": cannot be written\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -27,16 +40,16 @@ int main(int argc, char** argv) {
     const std::string png =
         terrain::encodeGray16Png(r.samples, r.samples, terrain::toSamples(heights, r.heightScale));
     const std::filesystem::path file = dir / level.file;
-    std::ofstream out(file, std::ios::binary);
-    out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-      std::cerr << file.string() << ": cannot be written\n";
-      return 1;
-    }
+    if (!writeFile(file, png)) return 1;
     const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
     std::cout << file.string() << ": " << r.samples << " x " << r.samples << ", heights " << *lo
               << " .. " << *hi << " m of " << r.heightScale << " m\n";
   }
+  const std::filesystem::path detail = dir / terrain::kDetailFile;
+  const std::vector<uint8_t> rgba =
+      terrain::buildDetailTexture(terrain::kDetailSize, terrain::kDetailSeed);
+  if (!writeFile(detail, terrain::encodeDetailPng(terrain::kDetailSize, rgba))) return 1;
+  std::cout << detail.string() << ": " << terrain::kDetailSize << " x " << terrain::kDetailSize
+            << " detail layers\n";
   return 0;
 }
