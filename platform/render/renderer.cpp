@@ -84,11 +84,12 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
+  // The grass first: the depth test then spares the ground's costlier shading under its blades.
+  p.grass.draw(p.snapshot.groundCovers(), view, now, stats.triangles, stats.drawCalls);
   p.terrain.draw(world, view, stats.triangles, stats.drawCalls);
   p.models.draw(p.snapshot.parts(), p.bullets, view, stats.triangles, stats.drawCalls);
   p.water.draw(p.snapshot.waters(), view, now, p.terrain.detail(), stats.triangles,
                stats.drawCalls);
-  p.grass.draw(p.snapshot.groundCovers(), view, now, stats.triangles, stats.drawCalls);
   glDisable(GL_CULL_FACE);
   // The sky only in the rows above the lowest it can reach past the ground.
   static const std::vector<physics::Terrain*> kNoTerrains;

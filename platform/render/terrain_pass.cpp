@@ -35,7 +35,7 @@ GlTexture groundDetailTexture(const engine::Assets& assets, std::string& problem
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels ? pixels : kNeutral.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -53,7 +53,8 @@ void bindGroundDetail(const ShaderProgram& program, const GlTexture& detail) {
 
 TerrainPass::TerrainPass(const engine::Assets& assets)
     : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
-      m_snowUniform(m_program.uniform("uSnow")),
+      m_nearProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
+                    {"shaders/lighting.glsl", "shaders/terrain_grain.glsl"}),
       m_detail(groundDetailTexture(assets, m_detailProblem)) {}
 
 TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
@@ -82,16 +83,19 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   return mesh;
 }
 
+void TerrainPass::use(const ShaderProgram& program, const WorldView& view) const {
+  program.use();
+  setLightingUniforms(program, view);
+  glUniform1f(program.uniform("uSnow"), view.lighting.snow);
+  bindGroundDetail(program, m_detail);
+}
+
 void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangles,
                        int& drawCalls) {
   for (auto& [terrain, mesh] : m_meshes) mesh.seen = false;
   if (!m_detailProblem.empty()) world.log().write(std::exchange(m_detailProblem, {}));
   const auto* system = world.system<physics::PhysicsSystem>();
   if (system && !system->terrains().empty()) {
-    m_program.use();
-    setLightingUniforms(m_program, view);
-    glUniform1f(m_snowUniform, view.lighting.snow);
-    bindGroundDetail(m_program, m_detail);
     for (const physics::Terrain* terrain : system->terrains()) {
       if (!terrain->isActiveAndEnabled()) continue;
       const std::optional<physics::ColliderShape> shape = terrain->colliderShape();
@@ -108,7 +112,13 @@ void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangl
       std::sort(m_visible.begin(), m_visible.end(),
                 [](const auto& a, const auto& b) { return a.first < b.first; });
       glBindVertexArray(mesh.vao.id());
+      const ShaderProgram* inUse = nullptr;
       for (const auto& [distance, chunk] : m_visible) {
+        const ShaderProgram& program = distance < kGrainReach ? m_nearProgram : m_program;
+        if (inUse != &program) {
+          use(program, view);
+          inUse = &program;
+        }
         glDrawArrays(GL_TRIANGLES, chunk->first, chunk->count);
         triangles += chunk->count / 3;
         ++drawCalls;

@@ -3,8 +3,9 @@
 // are gone are dropped at the end of the frame. Of each mesh only the chunks in the view are
 // drawn, nearest first, so the depth test spares the hidden ground behind the hills its shading.
 // The ground's detail texture (textures/terrain/detail.png, made by tools/make_terrain) tiles
-// over every terrain; when it cannot be read the ground is drawn plain and the world's log says
-// why once.
+// over every terrain, its fine grain only on the chunks near the eye (a second program, since
+// the software rasteriser pays for a texture read on every pixel drawn); when it cannot be read
+// the ground is drawn plain and the world's log says why once.
 #pragma once
 
 #include "platform/physics/heightmap.h"
@@ -55,8 +56,12 @@ class TerrainPass {
   };
   Mesh& meshFor(const physics::Terrain& terrain, std::shared_ptr<const physics::Heightmap> map);
 
-  ShaderProgram m_program;
-  GLint m_snowUniform;
+  // Metres from the eye to a chunk's nearest point within which its ground shows the grain.
+  static constexpr float kGrainReach = 45.0f;  // terrain.vert's kGrainReach
+  void use(const ShaderProgram& program, const WorldView& view) const;
+
+  ShaderProgram m_program;      // the ground without the grain
+  ShaderProgram m_nearProgram;  // with it (shaders/terrain_grain.glsl)
   std::string m_detailProblem;  // reported at the first draw; set before m_detail is made
   GlTexture m_detail;
   std::unordered_map<const physics::Terrain*, Mesh> m_meshes;

@@ -149,6 +149,7 @@ const Program kPrograms[] = {
     {"sky.vert", "sky.frag", {}},
     {"terrain.vert", "terrain.frag", {"lighting.glsl"}},
     {"ui.vert", "ui.frag", {}},
+    {"terrain.vert", "terrain.frag", {"lighting.glsl", "terrain_grain.glsl"}},
     {"grass.vert", "grass.frag", {"lighting.glsl"}},
     {"water.vert", "water.frag", {"lighting.glsl"}},
 };
