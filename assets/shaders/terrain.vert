@@ -9,21 +9,20 @@ layout(location = 1) in vec3 aNormal;  // the face's
 layout(location = 2) in vec3 aColor;   // the face's
 layout(location = 3) in float aHeight;
 
-// The face lit, bare and under full snow (fog comes after the fragment's detail); the fragment
-// shader blends them by height.
-flat out vec3 vColor;
-flat out vec3 vSnowColor;
-flat out float vRock;  // 0 flat ground .. 1 a steep face
-out vec4 vTint;   // the ground's patches (rgb) and the snow's drifts (a), between the vertices
-out vec3 vGrain;  // where the grain texture is read (xy), and how strongly it shows (z)
-out float vHeight;
+// The ground lit and with its patches, bare and under full snow, each already weighed by how much
+// of it comes through the fog; the fragment shader blends them by height and adds the grain.
+out vec3 vBare;
+out vec3 vSnowy;
 out float vFog;
+out float vHeight;
+out vec3 vGrain;       // where the grain texture is read (xy), and how strongly it shows (z)
+flat out float vRock;  // 0 flat ground .. 1 a steep face
 
 void main() {
-  vColor = shade(aColor, aNormal);
+  vec3 bare = shade(aColor, aNormal);
   // Snow never sticks to steep faces.
   float holds = smoothstep(0.6, 0.8, aNormal.y) * step(0.001, uSnow);
-  vSnowColor = mix(vColor, shade(vec3(0.7, 0.74, 0.8), aNormal), holds);
+  vec3 snowy = mix(bare, shade(vec3(0.7, 0.74, 0.8), aNormal), holds);
   vRock = smoothstep(0.82, 0.65, aNormal.y);
 
   // Patches every 80 m and broad shades every 211 m (odd lengths, so the repeats never line
@@ -33,13 +32,17 @@ void main() {
   vec4 far = textureLod(uDetail, aPosition.xz * 0.00474, 0.0);
   float dry = clamp(mid.g * 0.7 + far.a * 0.6 - 0.35 + 0.4 * aHeight, 0.0, 1.0);
   vec3 grass = mix(vec3(0.86, 1.04, 0.82), vec3(1.16, 1.04, 0.8), dry) * (0.89 + 0.22 * far.a);
-  vec3 rock = vec3(0.78 + 0.5 * mid.b);
-  vTint = vec4(mix(grass, rock, vRock), 0.9 + 0.16 * mid.g);
+  vec3 tint = mix(grass, vec3(0.78 + 0.5 * mid.b), vRock);
+  // Drifts keep the snow from reading as a flat white sheet.
+  float drift = 0.9 + 0.16 * mid.g;
+  vec3 snowTint = mix(vec3(drift, drift, drift * 1.03), tint, vRock * 0.5);
+
+  vFog = fogFactor(aPosition);
+  vBare = bare * tint * vFog;
+  vSnowy = snowy * snowTint * vFog;
+  vHeight = aHeight;
   // The grain repeats every 4 m and fades out before it would shimmer, at kGrainReach metres.
   float distance = length(aPosition - uCameraPosition);
   vGrain = vec3(aPosition.xz * 0.25, 1.0 - smoothstep(15.0, kGrainReach, distance));
-
-  vHeight = aHeight;
-  vFog = fogFactor(aPosition);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }

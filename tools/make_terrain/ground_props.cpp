@@ -14,17 +14,17 @@ namespace terrain {
 
 namespace {
 
-constexpr float kPlayable = 185.0f;     // metres from the centre on either axis
+constexpr float kPlayable = 200.0f;     // metres from the centre on either axis
 constexpr float kGroundMargin = 30.0f;  // metres kept clear around an animal ground
 constexpr float kSightStart = 4.0f;     // metres each side of the eye kept clear
 constexpr float kBeyondGround = 1.6f;   // how far past a ground its sight cone reaches
 constexpr float kSpacing = 7.0f;        // least metres between two props
 constexpr float kFlattest = 0.8f;       // least normal.y a prop stands on
-constexpr int kRocks = 34;
-constexpr int kBushesAroundVantage = 6;
+constexpr int kRocks = 30;
+constexpr int kBushesAroundVantage = 10;
 constexpr int kBushesOnHills = 10;
-constexpr float kBushRingInner = 13.0f;  // metres from a vantage point's centre
-constexpr float kBushRingOuter = 30.0f;
+constexpr float kBushRingInner = 9.0f;  // metres from a vantage point's centre
+constexpr float kBushRingOuter = 26.0f;
 
 constexpr unsigned kRockColours[] = {0x7a746c, 0x6d6a66, 0x857b6e, 0x66625c};
 constexpr unsigned kBushColours[] = {0x2f5226, 0x3b5e2a, 0x46682f, 0x344f2a};
@@ -49,25 +49,25 @@ bool isVantage(const FlatDisc& d) {
 }
 
 // Whether a prop of this reach (metres from its centre) may stand at p: off the animal grounds
-// and outside the cone of sight from each vantage point to each ground, which widens from the
-// vantage to the ground's far side (and a little beyond, where fleeing animals run).
+// and outside the cone of sight from each vantage point to the ground it looks over, which
+// widens from the vantage to the ground's far side (and a little beyond, where fleeing animals
+// run).
 bool clearOfSightLines(const TerrainRecipe& r, glm::vec2 p, float reach) {
   for (const FlatDisc& d : r.discs) {
     const float from = glm::distance(p, glm::vec2(d.x, d.z));
     if (!isVantage(d) && from < d.radius + kGroundMargin + reach) return false;
   }
-  for (const FlatDisc& v : r.discs) {
-    if (!isVantage(v)) continue;
-    for (const FlatDisc& g : r.discs) {
-      if (isVantage(g)) continue;
-      const glm::vec2 from(v.x, v.z);
-      const glm::vec2 line = glm::vec2(g.x, g.z) - from;
-      const float length = glm::length(line);
-      const float t = glm::dot(p - from, line) / (length * length);
-      if (t <= 0.0f || t > kBeyondGround) continue;
-      const float off = std::abs(line.x * (p.y - from.y) - line.y * (p.x - from.x)) / length;
-      if (off < kSightStart + (g.radius + kGroundMargin) * t + reach) return false;
-    }
+  // The ramps join each vantage point to the grounds it looks over.
+  for (const Ramp& ramp : r.ramps) {
+    const FlatDisc& v = r.discs[static_cast<size_t>(ramp.from)];
+    const FlatDisc& g = r.discs[static_cast<size_t>(ramp.to)];
+    const glm::vec2 from(v.x, v.z);
+    const glm::vec2 line = glm::vec2(g.x, g.z) - from;
+    const float length = glm::length(line);
+    const float t = glm::dot(p - from, line) / (length * length);
+    if (t <= 0.0f || t > kBeyondGround) continue;
+    const float off = std::abs(line.x * (p.y - from.y) - line.y * (p.x - from.x)) / length;
+    if (off < kSightStart + (g.radius + kGroundMargin) * t + reach) return false;
   }
   return true;
 }
@@ -141,7 +141,7 @@ std::vector<Prop> placeProps(const TerrainRecipe& recipe) {
       const float angle = random.between(0.0f, 6.2831853f);
       const float along = random.between(kBushRingInner, kBushRingOuter);
       const glm::vec2 p(d.x + along * std::cos(angle), d.z + along * std::sin(angle));
-      const float size = random.between(0.9f, 1.6f);
+      const float size = random.between(1.0f, 1.9f);
       if (!placer.fits(p, 0.5f * size)) continue;
       placer.add(PropKind::Bush, p, random, size);
       ++placed;

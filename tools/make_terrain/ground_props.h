@@ -1,9 +1,9 @@
 // The rocks and bushes of a level terrain, placed from its recipe: rocks over the open hills,
 // bushes in a loose ring around each vantage point and a few over the hills. Nothing is placed
-// on or near the animals' grounds, inside the cone of sight from any vantage point to a ground,
-// on steep slopes or on the mountains at the border. Written as a template of the level scene (one
-// object "Ground" with a child a prop); rocks carry a collider, bushes none (bullets pass through
-// leaves).
+// on or near the animals' grounds, inside the cone of sight from a vantage point to the ground its
+// ramp leads to, on steep slopes or on the mountains at the border. Written as a template of the
+// level scene (one object "Ground" with a child a prop); rocks carry a collider, bushes none
+// (bullets pass through leaves).
 #pragma once
 
 #include "tools/make_terrain/level_terrains.h"
