@@ -20,6 +20,7 @@ struct TerrainVertex {
   glm::vec3 normal;      // the triangle's, pointing up
   glm::vec3 color;       // linear RGB
   float heightFraction;  // 0 at the terrain's lowest sample, 1 at its highest
+  bool operator==(const TerrainVertex&) const = default;
 };
 
 // Cells along each side of a chunk: a few hundred triangles each, a few dozen chunks a level.
