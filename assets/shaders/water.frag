@@ -33,6 +33,6 @@ void main() {
   vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(mirrored.y * 2.5, 0.0, 1.0));
   vec3 deep = vColor * (uAmbient + 0.4 * uSunColor * max(uSunDirection.y, 0.0));
   vec3 glint = uSunColor * pow(max(dot(mirrored, uSunDirection), 0.0), 160.0) * 1.6;
-  vec3 color = mix(deep, sky * 0.8 + deep * 0.35, fresnel * 0.75) + glint;
+  vec3 color = mix(deep, sky * 0.75 + deep * 0.4, fresnel * 0.65) + glint;
   fragColor = vec4(applyFog(color, vWorld), 1.0);
 }
