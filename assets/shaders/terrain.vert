@@ -9,13 +9,10 @@ layout(location = 1) in vec3 aNormal;  // the face's
 layout(location = 2) in vec3 aColor;   // the face's
 layout(location = 3) in float aHeight;
 
-// The ground lit and with its patches, bare and under full snow, each already weighed by how much
-// of it comes through the fog; the fragment shader blends them by height and adds the grain.
-out vec3 vBare;
-out vec3 vSnowy;
-out float vFog;
-out float vHeight;
-out vec3 vGrain;       // where the grain texture is read (xy), and how strongly it shows (z)
+// The ground lit, with its patches and snow, through the fog; the near program's fragments add
+// the grain.
+out vec3 vColor;
+out vec4 vGrain;       // where the grain texture is read (xy), how strongly it shows (z), snow (w)
 flat out float vRock;  // 0 flat ground .. 1 a steep face
 
 void main() {
@@ -37,12 +34,14 @@ void main() {
   float drift = 0.9 + 0.16 * mid.g;
   vec3 snowTint = mix(vec3(drift, drift, drift * 1.03), tint, vRock * 0.5);
 
-  vFog = fogFactor(aPosition);
-  vBare = bare * tint * vFog;
-  vSnowy = snowy * snowTint * vFog;
-  vHeight = aHeight;
+  // Snow creeps down from the tops as uSnow grows. Its line is soft over a few metres of
+  // height, so working it out at the vertices draws the same.
+  float snowLine = 1.0 - 1.15 * uSnow;
+  float snow = smoothstep(snowLine, snowLine + 0.1, aHeight);
+  float fog = fogFactor(aPosition);
+  vColor = mix(uFogColor, mix(bare * tint, snowy * snowTint, snow), fog);
   // The grain repeats every 4 m and fades out before it would shimmer, at kGrainReach metres.
   float distance = length(aPosition - uCameraPosition);
-  vGrain = vec3(aPosition.xz * 0.25, 1.0 - smoothstep(15.0, kGrainReach, distance));
+  vGrain = vec4(aPosition.xz * 0.25, (1.0 - smoothstep(15.0, kGrainReach, distance)) * fog, snow);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
