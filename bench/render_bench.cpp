@@ -4,10 +4,10 @@
 //      active) to its first rendered frame;
 //   2. frames per second of Renderer::drawFrame on that level while the hunt runs;
 //   3. the raw limit: every terrain, model, grass and water triangle of the level in one static
-//      vertex buffer, drawn with the game's own world shader (terrain.vert/frag: the same light,
-//      fog and ground detail texture) and
-//      one draw call per frame into the same framebuffer (RGBA8, 24-bit depth, depth test and
-//      back-face culling on), no game: no sky, no effects, no HUD;
+//      vertex buffer, drawn with the game's own world shader (terrain.vert/frag as the ground
+//      beyond the grain's reach uses them: the same light, fog and detail texture) and one draw
+//      call per frame into the same framebuffer (RGBA8, 24-bit depth, depth test and back-face
+//      culling on), no game: no sky, no effects, no HUD;
 //   4. the raw floor: the same buffer and draw with a shader nothing can undercut, the
 //      view-projection and each triangle's own colour, unlit.
 // The game and the raw draws take turns in a few rounds, so that other work on the machine
