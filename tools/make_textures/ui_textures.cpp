@@ -100,7 +100,7 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
       all.push_back({"campaign_level" + std::to_string(level) + suffix + ".png",
                      {72, 98},
                      2.0f,
-                     [level, state](Raster& r) { drawLevelMarker(r, level, state); }});
+                     [level, state = state](Raster& r) { drawLevelMarker(r, level, state); }});
     }
   }
   struct Button {
@@ -114,7 +114,7 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
                           Button{"campaign_buy", {220, 70}, drawBuyButton}}) {
     for (const auto& [suffix, state] : kStates) {
       all.push_back({std::string(b.name) + suffix + ".png", b.size, 2.0f,
-                     [draw = b.draw, state](Raster& r) { draw(r, state); }});
+                     [draw = b.draw, state = state](Raster& r) { draw(r, state); }});
     }
   }
   all.push_back({"campaign_description.png", {1024, 768}, 1.0f, drawDescriptionCard});
