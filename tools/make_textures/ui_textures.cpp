@@ -1,5 +1,6 @@
 #include "tools/make_textures/ui_textures.h"
 
+#include "tools/make_textures/animal_icons.h"
 #include "tools/make_textures/campaign_art.h"
 #include "tools/make_textures/classic_menu_art.h"
 #include "tools/make_textures/gun_art.h"
@@ -126,6 +127,12 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
 
 std::vector<UiTexture> allTextures() {
   std::vector<UiTexture> all(kFixedTextures.begin(), kFixedTextures.end());
+  for (const KillIcon& icon : kKillIcons) {
+    all.push_back({"kill_" + std::string(icon.name) + ".png",
+                   {64, 64},
+                   2.0f,
+                   [species = icon.species](Raster& r) { drawKillIcon(r, species); }});
+  }
   addCampaignTextures(all);
   const std::span<const UiTexture> classic = classicMenuTextures();
   all.insert(all.end(), classic.begin(), classic.end());
