@@ -38,6 +38,10 @@ void menuPanel(Raster& r) {
 void introPanel(Raster& r) {
   drawPanel(r, 72.0f);
 }
+// The pause panel is taller, for the look speed below its buttons.
+void pausePanel(Raster& r) {
+  drawPanel(r, 82.0f);
+}
 // The main menu's shop: its heading in the top 56 design pixels.
 void shopPanel(Raster& r) {
   drawPanel(r, 56.0f);
@@ -68,6 +72,7 @@ const std::array kFixedTextures{
     UiTexture{"zoom_button_pressed.png", {100, 100}, 2.0f, zoomPressed},
     UiTexture{"panel.png", {400, 400}, 2.0f, menuPanel},
     UiTexture{"intro_panel.png", {500, 300}, 2.0f, introPanel},
+    UiTexture{"pause_panel.png", {400, 480}, 2.0f, pausePanel},
     UiTexture{"scope_overlay.png", {1024, 1024}, 1.0f, drawScopeOverlay},
     UiTexture{"shop_panel.png", {1000, 530}, 1.5f, shopPanel},
     UiTexture{"gun1.png", {240, 90}, 2.0f, rifle<1>},
