@@ -248,8 +248,8 @@ TEST_P(PhoneScreens, TheImmediateModePassStaysOnTheScreen) {
         << "\"" << call.text << "\" " << describe(call.screenRect);
     if (call.kind == gui::DrawCall::Kind::Button &&
         std::min(call.screenRect.width, call.screenRect.height) < screen.touchPixels()) {
-      std::cout << "under 7 mm: immediate-mode button \"" << call.text << "\" "
-                << describe(call.screenRect) << "\n";
+      std::cout << "under 7 mm: immediate-mode button \"" << call.text << "\" style "
+                << call.styleName << " " << describe(call.screenRect) << "\n";
     }
   }
 }
