@@ -23,8 +23,8 @@ using TriangleList = std::vector<MeshVertex>;
 
 // Segments around the round shapes: few enough for the triangle budget, enough for a round
 // outline once the shading is smooth.
-inline constexpr int kRoundSegments = 12;
-inline constexpr int kEllipsoidRings = 7;
+inline constexpr int kRoundSegments = 10;
+inline constexpr int kEllipsoidRings = 6;
 
 TriangleList unitShapeMesh(anim::ShapeKind kind);
 
