@@ -48,6 +48,7 @@ void Bullet::detectTarget() {
   if (!hit) return;
   engine::GameObject& target = *hit->object;
   if (!target.getComponent<BodyHitMarker>() && !target.getComponent<HeadHitMarker>()) return;
+  if (!camera->showsShotAt(target)) return;
   camera->followBullet(gameObject(), target.transform().root()->gameObject());
 }
 

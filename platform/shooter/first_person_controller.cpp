@@ -49,6 +49,21 @@ void FirstPersonController::setLookInput(engine::Vec2 look) {
   const float degreesPerPixel = sensitivity * zoomScale();
   m_yaw = std::remainder(m_yaw + look.x * degreesPerPixel, 360.0f);
   m_pitch = std::clamp(m_pitch + look.y * degreesPerPixel, minPitch, maxPitch);
+  applyLook();
+}
+
+void FirstPersonController::lookAt(engine::Vec3 point) {
+  const engine::GameObject* v = viewObject();
+  const engine::Vec3 eye = (v ? v->transform() : transform()).position();
+  const engine::Vec3 line = point - eye;
+  const float across = std::sqrt(line.x * line.x + line.z * line.z);
+  if (across < 1e-6f && std::abs(line.y) < 1e-6f) return;
+  m_yaw = glm::degrees(std::atan2(line.x, line.z));
+  m_pitch = std::clamp(glm::degrees(std::atan2(-line.y, across)), minPitch, maxPitch);
+  applyLook();
+}
+
+void FirstPersonController::applyLook() {
   transform().setLocalRotation(engine::angleAxis(m_yaw, engine::kUp));
   if (engine::GameObject* v = viewObject()) {
     v->transform().setLocalRotation(engine::angleAxis(m_pitch, engine::kRight));

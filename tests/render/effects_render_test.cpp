@@ -149,6 +149,7 @@ TEST_F(Effects, InBulletTimeTheTracerRunsAlongTheBulletsPathBehindIt) {
   flight->mass = 20.0f;
   auto& bulletTime =
       *w.object("/Player/BulletTimeCamera").getComponent<shooter::BulletTimeCamera>();
+  bulletTime.leadSeconds = 0.0f;
   bulletTime.followBullet(bullet, w.object("/Player"));
   w.frames(12);
   ASSERT_TRUE(bulletTime.showing());
