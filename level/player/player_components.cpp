@@ -2,6 +2,7 @@
 
 #include "level/player/buttons.h"
 #include "level/player/cameramove_new.h"
+#include "level/player/crosshair.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player/gun_loadout.h"
 #include "level/player/weapon_rotation.h"
@@ -18,6 +19,7 @@ void registerPlayerComponents() {
   registry.add<Buttons>();
   registry.add<Cameramove_New>();
   registry.add<Weapon_Rotation>();
+  registry.add<Crosshair>();
   shooter::installTuning(std::make_unique<GunLoadout>());
 }
 

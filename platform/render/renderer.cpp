@@ -108,6 +108,7 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   if (camera.drawsTracers) {
     for (const Tracer* tracer : p.snapshot.tracers()) p.effects.addTracer(*tracer, now, view);
   }
+  for (const ImpactPuff* puff : p.snapshot.puffs()) p.effects.addPuff(*puff, now, view);
   p.effects.draw(view, stats.triangles, stats.drawCalls);
   glDisable(GL_DEPTH_TEST);
   return scopeFlash;

@@ -21,6 +21,7 @@ void Gun::describe(engine::Binding<Gun>& b) {
       .field("bullet", &Gun::bullet)
       .field("muzzle", &Gun::muzzle)
       .field("view", &Gun::view)
+      .field("viewModel", &Gun::viewModel)
       .field("fireInterval", &Gun::fireInterval)
       .field("shotsPerBolt", &Gun::shotsPerBolt)
       .field("magazineSize", &Gun::magazineSize)
@@ -203,6 +204,7 @@ void Gun::unzoom() {
 }
 
 void Gun::applyZoom() {
+  if (engine::GameObject* model = viewModel.get()) model->setActive(m_zoomLevel < 0);
   render::Camera* camera = viewCamera();
   if (!camera) return;
   camera->fieldOfView =

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "tests/render/render_world.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -75,8 +76,35 @@ int brightened(const std::vector<uint8_t>& before, const std::vector<uint8_t>& a
   return count;
 }
 
+TEST_F(Effects, TheRifleShowsLowOnTheRightOnlyOutOfTheScope) {
+  RenderWorld& w = *made;
+  engine::GameObject& rifle = w.object("/Player/camera/gun1/rifle");
+  ASSERT_TRUE(rifle.activeSelf());
+  const std::vector<uint8_t> with = w.render();
+  shot("rifle", with);
+  rifle.setActive(false);
+  const std::vector<uint8_t> without = w.render();
+  rifle.setActive(true);
+  int lowRight = 0, elsewhere = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel a = pixelAt(with, x, y), b = pixelAt(without, x, y);
+      if (std::abs(brightness(a) - brightness(b)) < 20) continue;
+      (x > kWidth / 2 && y > kHeight / 2 ? lowRight : elsewhere) += 1;
+    }
+  }
+  EXPECT_GT(lowRight, kWidth * kHeight / 40) << "a rifle, not a speck";
+  EXPECT_EQ(elsewhere, 0) << "clear of the crosshair and the upper half";
+  holder().zoom();
+  EXPECT_FALSE(rifle.activeSelf()) << "through the scope it would fill the view";
+  holder().diszoom();
+  EXPECT_TRUE(rifle.activeSelf());
+}
+
 TEST_F(Effects, TheMuzzleFlashBurnsLowOnTheRightInTheFrameOfTheShotAndIsGoneSoonAfter) {
   RenderWorld& w = *made;
+  // The flash alone: the rifle in front of it, which rolls as the bolt is worked, is put away.
+  w.object("/Player/camera/gun1/rifle").setActive(false);
   const std::vector<uint8_t> before = w.render();
   ASSERT_TRUE(holder().shoot());
   const std::vector<uint8_t> flash = w.render();
