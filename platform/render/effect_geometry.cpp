@@ -64,16 +64,23 @@ std::vector<RibbonPoint> tracerRibbon(const Tracer& tracer, glm::vec3 head, doub
   std::vector<RibbonPoint> out;
   const glm::vec3 color = rgb(tracer.color);
   const float halfWidth = 0.5f * tracer.width;
-  out.push_back({head, halfWidth, color});
+  out.push_back({tracer.drawnAt(head), halfWidth, color});
   const auto& trail = tracer.trail();
   for (auto it = trail.rbegin(); it != trail.rend(); ++it) {
     const float fade = tracer.fade(now - it->time);
     if (fade <= 0.0f) break;
-    if (glm::distance(it->position, out.back().position) < kTiny) continue;
-    out.push_back({it->position, halfWidth * (0.35f + 0.65f * fade), color * fade});
+    const glm::vec3 at = tracer.drawnAt(it->position);
+    if (glm::distance(at, out.back().position) < kTiny) continue;
+    out.push_back({at, halfWidth * (0.35f + 0.65f * fade), color * fade});
   }
   if (out.size() < 2) out.clear();
   return out;
+}
+
+void keepVisible(std::vector<RibbonPoint>& ribbon, glm::vec3 eye, float halfAngle) {
+  for (RibbonPoint& p : ribbon) {
+    p.halfWidth = std::max(p.halfWidth, glm::distance(p.position, eye) * halfAngle);
+  }
 }
 
 void appendFlash(std::vector<EffectVertex>& stars, std::vector<EffectVertex>& glows,

@@ -42,9 +42,14 @@ void appendSprite(std::vector<EffectVertex>& out, glm::vec3 centre, float size, 
                   glm::vec3 right, glm::vec3 up, glm::vec3 color);
 
 // A tracer's streak: its object's position now (`head`, new), then the kept positions from the
-// newest back, each as bright as its age allows and a little narrower with it. Positions past
-// the fade, or on top of the one before, are left out; fewer than two points draw nothing.
+// newest back, each as bright as its age allows and a little narrower with it, all where the
+// tracer draws them (Tracer::drawnAt). Positions past the fade, or on top of the one before, are
+// left out; fewer than two points draw nothing.
 std::vector<RibbonPoint> tracerRibbon(const Tracer& tracer, glm::vec3 head, double now);
+
+// Widens a ribbon seen from `eye` so no point of it is narrower than `halfAngle` radians either
+// side: a streak far off stays a visible line instead of vanishing between pixels.
+void keepVisible(std::vector<RibbonPoint>& ribbon, glm::vec3 eye, float halfAngle);
 
 // A flash at strength `strength` (0..1): its star, seen from the camera at `eye` with `right`
 // and `up`, and its flame cone along `forward`.

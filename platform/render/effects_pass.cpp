@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/effect_images.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -13,6 +14,9 @@ constexpr int kStarSize = 128;
 constexpr int kStarRays = 6;
 constexpr int kGlowSize = 64;
 constexpr int kPuffSize = 64;
+// Radians either side of a streak at the least: a line of a pixel or two in the open view, a
+// glowing thread through the scope.
+constexpr float kStreakHalfAngle = 0.001f;
 }  // namespace
 
 EffectsPass::EffectsPass(const engine::Assets& assets)
@@ -51,7 +55,18 @@ void EffectsPass::addFlash(const MuzzleFlash& flash, float strength, const World
 }
 
 void EffectsPass::addTracer(const Tracer& tracer, double now, const WorldView& view) {
-  appendRibbon(m_glows, tracerRibbon(tracer, tracer.transform().position(), now), view.eye);
+  std::vector<RibbonPoint> ribbon = tracerRibbon(tracer, tracer.transform().position(), now);
+  if (ribbon.empty()) return;
+  keepVisible(ribbon, view.eye, kStreakHalfAngle);
+  appendRibbon(m_glows, ribbon, view.eye);
+  // Seen from behind the rifle the streak runs along the line of sight and has no width to
+  // show: a glowing head makes the shot a point of light flying out to the target.
+  const RibbonPoint& head = ribbon.front();
+  const glm::mat4 toWorld = glm::inverse(view.view);
+  const float size = std::max(4.0f * head.halfWidth,
+                              glm::distance(head.position, view.eye) * 6.0f * kStreakHalfAngle);
+  appendSprite(m_glows, head.position, size, 0.0f, glm::vec3(toWorld[0]), glm::vec3(toWorld[1]),
+               head.color);
 }
 
 void EffectsPass::addPuff(const ImpactPuff& puff, double now, const WorldView& view) {

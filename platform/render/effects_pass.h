@@ -1,7 +1,7 @@
-// Draws the frame's effects after the sky: impact puffs, then muzzle flashes and tracers (see
-// effect_geometry.h), blended premultiplied (a glow adds to the colour behind it, a puff covers
-// it by its opacity), with the depth test on (the ground hides a tracer behind a hill) and depth
-// writes off. One stream buffer and one draw call per texture.
+// Draws the frame's effects after the sky: impact puffs, then muzzle flashes and tracers with a
+// glowing head (see effect_geometry.h), blended premultiplied (a glow adds to the colour behind
+// it, a puff covers it by its opacity), with the depth test on (the ground hides a tracer behind
+// a hill) and depth writes off. One stream buffer and one draw call per texture.
 #pragma once
 
 #include "platform/engine/assets.h"

@@ -4,6 +4,7 @@
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/physics/components/physics_system.h"
+#include "platform/render/tracer.h"
 #include "platform/shooter/body_hit_marker.h"
 #include "platform/shooter/bullet_time_camera.h"
 #include "platform/shooter/head_hit_marker.h"
@@ -68,7 +69,10 @@ void Bullet::leaveImpact(engine::GameObject& struck, engine::Vec3 point, engine:
   if (glm::dot(normal, normal) < 0.5f) normal = -glm::normalize(m_velocity);
   engine::World& w = *world();
   try {
-    w.instantiate(left.path, point + normal * kImpactLift, engine::lookRotation(normal));
+    engine::GameObject& o =
+        w.instantiate(left.path, point + normal * kImpactLift, engine::lookRotation(normal));
+    const auto* streak = getComponent<render::Tracer>();
+    if (auto* kept = o.getComponent<render::Tracer>(); kept && streak) kept->adopt(*streak);
   } catch (const engine::FileError& e) {
     w.log().write(gameObject().path() + ": cannot leave an impact: " + e.what());
   }

@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/muzzle_flash.h"
+#include "platform/render/tracer.h"
 #include "platform/shooter/bullet.h"
 #include "platform/shooter/tuning.h"
 
@@ -97,6 +98,10 @@ Bullet* Gun::fire() {
   play(fireSound);
   if (auto* flash = gameObject().getComponentInChildren<render::MuzzleFlash>()) {
     flash->fire(w.time());
+    // The shot leaves along the line of sight; its streak is drawn out of the barrel.
+    if (auto* tracer = shot->getComponent<render::Tracer>()) {
+      tracer->launchFrom(flash->transform().position(), shot->transform().position());
+    }
   }
   if (m_shotsLeft <= 0) startBolt();
   return shot;

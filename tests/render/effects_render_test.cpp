@@ -186,9 +186,9 @@ TEST_F(Effects, InBulletTimeTheTracerRunsAlongTheBulletsPathBehindIt) {
 
   const std::vector<uint8_t> traced = w.render();
   shot("tracer", traced);
-  camera->drawsTracers = false;
+  bullet.getComponent<render::Tracer>()->setEnabled(false);
   const std::vector<uint8_t> plain = w.render();
-  camera->drawsTracers = true;
+  bullet.getComponent<render::Tracer>()->setEnabled(true);
 
   const render::Tracer& tracer = *bullet.getComponent<render::Tracer>();
   const double now = w.world->time();
@@ -208,12 +208,18 @@ TEST_F(Effects, InBulletTimeTheTracerRunsAlongTheBulletsPathBehindIt) {
   EXPECT_EQ(brightened(plain, traced, {kWidth * 0.5f, kHeight * 0.1f}, 30, 10), 0)
       << "nothing far from the path";
 
-  // Outside bullet time the bullet and its streak draw nothing at all.
+  // From the shooter's own view the streak shows, flying out, but the bullet's body does not.
   bulletTime.setFollowTarget(nullptr);
   const std::vector<uint8_t> withBullet = w.render();
+  const render::Camera& own = *render::Camera::main(*w.world);
+  const glm::vec2 ahead = project(own, bullet.transform().position());
+  bullet.getComponent<render::Tracer>()->setEnabled(false);
+  const std::vector<uint8_t> bodyOnly = w.render();
+  EXPECT_GT(brightened(bodyOnly, withBullet, ahead, 3, 20), 0)
+      << "the streak just behind the bullet, pixel " << ahead.x << ", " << ahead.y;
   w.world->destroyImmediate(bullet);
   const std::vector<uint8_t> without = w.render();
-  EXPECT_EQ(withBullet, without);
+  EXPECT_EQ(bodyOnly, without) << "no bullet body outside bullet time";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "platform/render/impact_puff.h"
+#include "platform/render/muzzle_flash.h"
+#include "platform/render/tracer.h"
 #include "platform/shooter/first_person_controller.h"
 #include "platform/shooter/gun_holder.h"
 #include "tests/shooter/shooter_test_world.h"
@@ -83,6 +85,34 @@ TEST(Impact, AHitFlashBurnsOnlyForItsOwnSeconds) {
   w.frames(static_cast<int>(puff.flashSeconds * 60.0f));
   EXPECT_EQ(puff.flashStrength(w.world->time()), 0.0f);
   EXPECT_FALSE(puff.grains(w.world->time()).empty()) << "the puff outlasts its flash";
+}
+
+TEST(Impact, TheStrikeTakesTheBulletsStreakOverDrawnOutOfTheBarrel) {
+  ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
+  engine::GameObject& tip = w.world->createObject("flash");
+  tip.transform().setParent(&w.object("/Rig/camera/rifle").transform(), false);
+  tip.transform().setLocalPosition({0.2f, -0.2f, 1.0f});
+  tip.addComponent<render::MuzzleFlash>();
+  ASSERT_TRUE(w.component<shooter::GunHolder>("/Rig").shoot());
+  w.frames(1);
+  const auto& streak = *w.bullets().at(0)->getComponent<render::Tracer>();
+  const engine::Vec3 start = streak.trail().front().position;
+  EXPECT_LT(glm::distance(streak.drawnAt(start), tip.transform().position()), 1e-4f)
+      << "drawn from the barrel tip";
+  const engine::Vec3 far = start + engine::Vec3(0.0f, 0.0f, 30.0f);
+  EXPECT_EQ(streak.drawnAt(far), far) << "on the true path past its converging";
+
+  w.frames(9);  // struck the deer
+  engine::GameObject* hit = nullptr;
+  for (const auto& root : w.world->roots()) {
+    if (root->name() == "Hit") hit = root.get();
+  }
+  ASSERT_NE(hit, nullptr);
+  const auto& kept = *hit->getComponent<render::Tracer>();
+  EXPECT_FALSE(kept.drawsBody);
+  ASSERT_GE(kept.trail().size(), 3u) << "the flight's positions and the strike";
+  EXPECT_NEAR(kept.trail().back().position.z, 99.45f, 0.01f) << "the puff, off the deer's face";
+  EXPECT_LT(kept.trail().front().position.z, 99.0f);
 }
 
 }  // namespace
