@@ -1,5 +1,6 @@
 #include "app/shooter_commands.h"
 
+#include "platform/physics/components/box_collider.h"
 #include "platform/physics/components/collider.h"
 #include "platform/render/camera.h"
 #include "platform/shooter/body_hit_marker.h"
@@ -32,35 +33,14 @@ shooter::Strike strikeFromCamera(engine::World& world, engine::GameObject& targe
   return hit;
 }
 
-// The collider named by "PATH [head|body]" of the command `name`, or a failure.
-engine::GameObject& colliderAt(ScenarioRunner& runner, const std::string& name,
-                               const std::vector<std::string>& words) {
-  if (words.empty() || words.size() > 2) runner.fail(2, "usage: " + name + " PATH [head|body]");
-  engine::GameObject& object = runner.objectAt(words[0]);
-  engine::GameObject* collider = &object;
-  if (words.size() == 2) {
-    const std::string& part = words[1];
-    if (part == "head") {
-      collider = markerIn<shooter::HeadHitMarker>(object);
-    } else if (part == "body") {
-      collider = markerIn<shooter::BodyHitMarker>(object);
-    } else {
-      runner.fail(2, name + ": expected head or body, not \"" + part + "\"");
-    }
-    if (!collider) runner.fail(2, name + ": no " + part + "-hit marker in " + words[0]);
+// Where to look on an object: its body box's centre, else its origin.
+engine::Vec3 middleOf(engine::GameObject& object) {
+  engine::GameObject* body = markerIn<shooter::BodyHitMarker>(object);
+  engine::GameObject& holder = body ? *body : object;
+  if (const auto* box = holder.getComponent<physics::BoxCollider>()) {
+    return holder.transform().transformPoint(box->center);
   }
-  if (!collider->getComponent<physics::Collider>()) {
-    runner.fail(2, name + ": " + collider->path() + " has no collider");
-  }
-  return *collider;
-}
-
-// The middle of a collider's shape, in the world.
-engine::Vec3 colliderCentre(engine::GameObject& object) {
-  const auto* collider = object.getComponent<physics::Collider>();
-  const auto shape = collider->colliderShape();
-  const engine::Vec3 local = shape ? shape->centre : engine::Vec3(0.0f);
-  return object.transform().transformPoint(local);
+  return object.transform().position();
 }
 
 }  // namespace
@@ -68,16 +48,39 @@ engine::Vec3 colliderCentre(engine::GameObject& object) {
 void addShooterCommands(ScenarioRunner& runner, engine::World& world) {
   runner.addCommand("hit",
                     [&runner, &world](const std::vector<std::string>& words, const std::string&) {
-                      engine::GameObject& collider = colliderAt(runner, "hit", words);
-                      shooter::strike(collider, strikeFromCamera(world, collider));
+                      if (words.empty() || words.size() > 2)
+                        runner.fail(2, "usage: hit PATH [head|body]");
+                      engine::GameObject& object = runner.objectAt(words[0]);
+                      engine::GameObject* collider = &object;
+                      if (words.size() == 2) {
+                        const std::string& part = words[1];
+                        if (part == "head") {
+                          collider = markerIn<shooter::HeadHitMarker>(object);
+                        } else if (part == "body") {
+                          collider = markerIn<shooter::BodyHitMarker>(object);
+                        } else {
+                          runner.fail(2, "hit: expected head or body, not \"" + part + "\"");
+                        }
+                        if (!collider)
+                          runner.fail(2, "hit: no " + part + "-hit marker in " + words[0]);
+                      }
+                      if (!collider->getComponent<physics::Collider>()) {
+                        runner.fail(2, "hit: " + collider->path() + " has no collider");
+                      }
+                      shooter::strike(*collider, strikeFromCamera(world, *collider));
                     });
-  runner.addCommand("aim",
-                    [&runner, &world](const std::vector<std::string>& words, const std::string&) {
-                      engine::GameObject& collider = colliderAt(runner, "aim", words);
-                      auto* look = world.findObjectOfType<shooter::FirstPersonController>();
-                      if (!look) runner.fail(2, "aim: the scene has no first-person look");
-                      look->lookAt(colliderCentre(collider));
-                    });
+  runner.addCommand(
+      "look", [&runner, &world](const std::vector<std::string>& words, const std::string&) {
+        if (words.size() != 1) runner.fail(2, "usage: look PATH");
+        const engine::Vec3 target = middleOf(runner.objectAt(words[0]));
+        auto* rig = world.findObjectOfType<shooter::FirstPersonController>();
+        const render::Camera* camera = render::Camera::main(world);
+        if (!rig || !camera) runner.fail(2, "look: no first-person view here");
+        const engine::Vec3 line = target - camera->transform().position();
+        if (glm::dot(line, line) < 1e-8f) return;
+        const engine::Vec3 d = glm::normalize(line);
+        rig->lookAt(glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::asin(-d.y)));
+      });
 }
 
 }  // namespace app

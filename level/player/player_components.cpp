@@ -5,6 +5,7 @@
 #include "level/player/crosshair.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player/gun_loadout.h"
+#include "level/player/look_speed.h"
 #include "level/player/weapon_rotation.h"
 #include "platform/shooter/shooter_components.h"
 
@@ -20,6 +21,7 @@ void registerPlayerComponents() {
   registry.add<Cameramove_New>();
   registry.add<Weapon_Rotation>();
   registry.add<Crosshair>();
+  registry.add<LookSettings>();
   shooter::installTuning(std::make_unique<GunLoadout>());
 }
 

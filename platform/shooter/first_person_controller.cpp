@@ -47,23 +47,12 @@ float FirstPersonController::zoomScale() const {
 void FirstPersonController::setLookInput(engine::Vec2 look) {
   if (look.x == 0.0f && look.y == 0.0f) return;
   const float degreesPerPixel = sensitivity * zoomScale();
-  m_yaw = std::remainder(m_yaw + look.x * degreesPerPixel, 360.0f);
-  m_pitch = std::clamp(m_pitch + look.y * degreesPerPixel, minPitch, maxPitch);
-  applyLook();
+  lookAt(m_yaw + look.x * degreesPerPixel, m_pitch + look.y * degreesPerPixel);
 }
 
-void FirstPersonController::lookAt(engine::Vec3 point) {
-  const engine::GameObject* v = viewObject();
-  const engine::Vec3 eye = (v ? v->transform() : transform()).position();
-  const engine::Vec3 line = point - eye;
-  const float across = std::sqrt(line.x * line.x + line.z * line.z);
-  if (across < 1e-6f && std::abs(line.y) < 1e-6f) return;
-  m_yaw = glm::degrees(std::atan2(line.x, line.z));
-  m_pitch = std::clamp(glm::degrees(std::atan2(-line.y, across)), minPitch, maxPitch);
-  applyLook();
-}
-
-void FirstPersonController::applyLook() {
+void FirstPersonController::lookAt(float yaw, float pitch) {
+  m_yaw = std::remainder(yaw, 360.0f);
+  m_pitch = std::clamp(pitch, minPitch, maxPitch);
   transform().setLocalRotation(engine::angleAxis(m_yaw, engine::kUp));
   if (engine::GameObject* v = viewObject()) {
     v->transform().setLocalRotation(engine::angleAxis(m_pitch, engine::kRight));

@@ -15,8 +15,8 @@ class FirstPersonController : public engine::ComponentOf<FirstPersonController> 
   // Turns the view by a look input in screen pixels (x right, y down): dragging right turns
   // right, dragging down looks down. A zero input changes nothing.
   void setLookInput(engine::Vec2 look);
-  // Turns the view straight at a world point (pitch clamped), as a perfect drag would.
-  void lookAt(engine::Vec3 point);
+  // Turns the view to these angles at once (pitch clamped), as a scripted camera does.
+  void lookAt(float yaw, float pitch);
 
   // Degrees about the vertical axis (the object's) and about the view's horizontal axis
   // (positive looks down).
@@ -36,7 +36,6 @@ class FirstPersonController : public engine::ComponentOf<FirstPersonController> 
  private:
   engine::GameObject* viewObject() const;
   float zoomScale() const;
-  void applyLook();
 
   float m_yaw = 0.0f;
   float m_pitch = 0.0f;

@@ -28,18 +28,6 @@ TEST_F(Look, DraggingRightTurnsTheRigRightAndDraggingDownTiltsOnlyTheViewDown) {
   EXPECT_NEAR(w.object("/Rig").transform().forward().y, 0.0f, 1e-5f) << "the rig stays upright";
 }
 
-TEST_F(Look, LookingAtAPointTurnsTheRigAndTiltsTheViewStraightAtIt) {
-  const engine::Vec3 points[] = {{30.0f, 1.5f, 30.0f}, {-10.0f, -8.5f, 0.0f}, {0.0f, 6.0f, -5.0f}};
-  for (const engine::Vec3& p : points) {
-    motor.lookAt(p);
-    const engine::Vec3 line = glm::normalize(p - camera.transform().position());
-    EXPECT_GT(glm::dot(camera.transform().forward(), line), 0.9999f)
-        << p.x << ", " << p.y << ", " << p.z;
-  }
-  motor.lookAt({0.0f, 1000.0f, 1.0f});
-  EXPECT_FLOAT_EQ(motor.pitch(), -60.0f) << "clamped like a drag";
-}
-
 TEST_F(Look, PitchStopsAtSixtyDegreesBothWays) {
   motor.setLookInput({0.0f, 10000.0f});
   EXPECT_FLOAT_EQ(motor.pitch(), 60.0f);
