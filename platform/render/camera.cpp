@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
+#include "platform/render/impact_puff.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
 
@@ -34,6 +35,7 @@ void registerRenderComponents() {
   registry.add<Camera>();
   registry.add<MuzzleFlash>();
   registry.add<Tracer>();
+  registry.add<ImpactPuff>();
 }
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include "tools/make_textures/animal_icons.h"
 #include "tools/make_textures/campaign_art.h"
 #include "tools/make_textures/classic_menu_art.h"
+#include "tools/make_textures/crosshair_art.h"
 #include "tools/make_textures/gun_art.h"
 #include "tools/make_textures/gun_screen_art.h"
 #include "tools/make_textures/splash_art.h"
@@ -74,6 +75,7 @@ const std::array kFixedTextures{
     UiTexture{"intro_panel.png", {500, 300}, 2.0f, introPanel},
     UiTexture{"pause_panel.png", {400, 480}, 2.0f, pausePanel},
     UiTexture{"scope_overlay.png", {1024, 1024}, 1.0f, drawScopeOverlay},
+    UiTexture{"crosshair.png", {48, 48}, 2.0f, drawCrosshair},
     UiTexture{"shop_panel.png", {1000, 530}, 1.5f, shopPanel},
     UiTexture{"gun1.png", {240, 90}, 2.0f, rifle<1>},
     UiTexture{"gun2.png", {240, 90}, 2.0f, rifle<2>},
