@@ -2,8 +2,10 @@
 
 #include "level/player/buttons.h"
 #include "level/player/cameramove_new.h"
+#include "level/player/crosshair.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player/gun_loadout.h"
+#include "level/player/look_speed.h"
 #include "level/player/weapon_rotation.h"
 #include "platform/shooter/shooter_components.h"
 
@@ -18,6 +20,8 @@ void registerPlayerComponents() {
   registry.add<Buttons>();
   registry.add<Cameramove_New>();
   registry.add<Weapon_Rotation>();
+  registry.add<Crosshair>();
+  registry.add<LookSettings>();
   shooter::installTuning(std::make_unique<GunLoadout>());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/render/ground_cover.h"
+#include "platform/render/impact_puff.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
 #include "platform/render/water_surface.h"
@@ -38,6 +39,7 @@ void registerRenderComponents() {
   registry.add<Tracer>();
   registry.add<GroundCover>();
   registry.add<WaterSurface>();
+  registry.add<ImpactPuff>();
 }
 
 }  // namespace render

@@ -16,11 +16,12 @@ class Camera : public engine::ComponentOf<Camera> {
   float farClip = 2000.0f;
   engine::Color clearColor{0.55f, 0.68f, 0.8f, 1.0f};
   int32_t depth = 0;  // cameras draw in rising depth; the highest draws last (on top)
-  // Bullets' tracers and bodies show through this camera (the bullet-time camera's; see tracer.h).
+  // Bullets' bodies show through this camera (the bullet-time camera's; see tracer.h).
   bool drawsTracers = false;
 };
 
-// The camera, the muzzle flash, the tracer, the ground cover and the water surface.
+// The camera, the muzzle flash, the tracer, the impact puff, the ground cover and the water
+// surface.
 void registerRenderComponents();
 
 }  // namespace render

@@ -64,16 +64,23 @@ std::vector<RibbonPoint> tracerRibbon(const Tracer& tracer, glm::vec3 head, doub
   std::vector<RibbonPoint> out;
   const glm::vec3 color = rgb(tracer.color);
   const float halfWidth = 0.5f * tracer.width;
-  out.push_back({head, halfWidth, color});
+  out.push_back({tracer.drawnAt(head), halfWidth, color});
   const auto& trail = tracer.trail();
   for (auto it = trail.rbegin(); it != trail.rend(); ++it) {
     const float fade = tracer.fade(now - it->time);
     if (fade <= 0.0f) break;
-    if (glm::distance(it->position, out.back().position) < kTiny) continue;
-    out.push_back({it->position, halfWidth * (0.35f + 0.65f * fade), color * fade});
+    const glm::vec3 at = tracer.drawnAt(it->position);
+    if (glm::distance(at, out.back().position) < kTiny) continue;
+    out.push_back({at, halfWidth * (0.35f + 0.65f * fade), color * fade});
   }
   if (out.size() < 2) out.clear();
   return out;
+}
+
+void keepVisible(std::vector<RibbonPoint>& ribbon, glm::vec3 eye, float halfAngle) {
+  for (RibbonPoint& p : ribbon) {
+    p.halfWidth = std::max(p.halfWidth, glm::distance(p.position, eye) * halfAngle);
+  }
 }
 
 void appendFlash(std::vector<EffectVertex>& stars, std::vector<EffectVertex>& glows,
@@ -91,6 +98,36 @@ void appendFlash(std::vector<EffectVertex>& stars, std::vector<EffectVertex>& gl
   const std::vector<RibbonPoint> flame{{at, 0.3f * flash.size, color},
                                        {at + t.forward() * cone, 0.04f * flash.size, color * 0.3f}};
   appendRibbon(glows, flame, eye);
+}
+
+void appendPuff(std::vector<EffectVertex>& puffs, std::vector<EffectVertex>& glows,
+                const ImpactPuff& puff, double now, glm::vec3 eye, glm::vec3 right, glm::vec3 up,
+                const SceneLighting& lighting) {
+  const glm::vec3 at = puff.transform().position();
+  float clear = 1.0f;
+  if (lighting.fog) {
+    const float thickness = glm::distance(at, eye) * lighting.fogDensity;
+    clear = std::exp(-thickness * thickness);
+  }
+  // Dust is lit like the ground it rose from: the ambient light and some of the sun.
+  const float sunUp = std::max(lighting.sunDirection.y, 0.0f);
+  const glm::vec3 light =
+      glm::min(lighting.ambient + lighting.sunColor * (0.6f * sunUp), glm::vec3(1.0f));
+  const glm::vec3 color = rgb(puff.color) * light;
+  for (const ImpactPuff::Grain& g : puff.grains(now)) {
+    const float opacity = g.opacity * clear;
+    if (opacity <= 0.0f) continue;
+    const size_t first = puffs.size();
+    // Each grain turned its own way, so the blobs' lumps do not line up.
+    appendSprite(puffs, g.centre, g.size, 71.0f * static_cast<float>(first / 6), right, up,
+                 color * opacity);
+    for (size_t i = first; i < puffs.size(); ++i) puffs[i].opacity = opacity;
+  }
+  const float flash = puff.flashStrength(now) * clear;
+  if (flash > 0.0f) {
+    appendSprite(glows, at, puff.flashSize * (0.6f + 0.4f * flash), 0.0f, right, up,
+                 rgb(puff.flashColor) * flash);
+  }
 }
 
 void appendBulletBody(std::vector<ShapeInstance>& out, const Tracer& tracer,

@@ -46,4 +46,16 @@ std::vector<uint8_t> glowImage(int size) {
   });
 }
 
+std::vector<uint8_t> puffImage(int size) {
+  return drawn(size, [](float x, float y) {
+    const float angle = std::atan2(y, x);
+    // A few lobes around the edge, so a blob reads as a cloud and not a disc.
+    const float lumps =
+        1.0f + 0.1f * std::sin(5.0f * angle) + 0.07f * std::sin(9.0f * angle + 1.0f);
+    const float r = std::sqrt(x * x + y * y) * lumps;
+    const float t = std::clamp((1.0f - r) / 0.6f, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+  });
+}
+
 }  // namespace render

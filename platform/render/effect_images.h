@@ -11,5 +11,7 @@ namespace render {
 std::vector<uint8_t> flashStarImage(int size, int rays);
 // A soft round glow, brightest at the centre; across its middle row, a ribbon's cross-section.
 std::vector<uint8_t> glowImage(int size);
+// A puff of dust: a soft, lumpy-edged blob, nearly even across its middle.
+std::vector<uint8_t> puffImage(int size);
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/effect_images.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -12,6 +13,10 @@ namespace {
 constexpr int kStarSize = 128;
 constexpr int kStarRays = 6;
 constexpr int kGlowSize = 64;
+constexpr int kPuffSize = 64;
+// Radians either side of a streak at the least: a line of a pixel or two in the open view, a
+// glowing thread through the scope.
+constexpr float kStreakHalfAngle = 0.001f;
 }  // namespace
 
 EffectsPass::EffectsPass(const engine::Assets& assets)
@@ -23,12 +28,15 @@ EffectsPass::EffectsPass(const engine::Assets& assets)
   m_star = makeRgbaTexture(kStarSize, kStarSize, star.data());
   const std::vector<uint8_t> glow = glowImage(kGlowSize);
   m_glow = makeRgbaTexture(kGlowSize, kGlowSize, glow.data());
+  const std::vector<uint8_t> puff = puffImage(kPuffSize);
+  m_puff = makeRgbaTexture(kPuffSize, kPuffSize, puff.data());
   glBindVertexArray(m_vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
   const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
   floatAttribute(0, 3, stride, offsetof(EffectVertex, position));
   floatAttribute(1, 2, stride, offsetof(EffectVertex, uv));
   floatAttribute(2, 3, stride, offsetof(EffectVertex, color));
+  floatAttribute(3, 1, stride, offsetof(EffectVertex, opacity));
   glBindVertexArray(0);
   glUseProgram(m_program.id());
   glUniform1i(m_program.uniform("uTexture"), 0);
@@ -37,6 +45,7 @@ EffectsPass::EffectsPass(const engine::Assets& assets)
 void EffectsPass::begin() {
   m_stars.clear();
   m_glows.clear();
+  m_puffs.clear();
 }
 
 void EffectsPass::addFlash(const MuzzleFlash& flash, float strength, const WorldView& view) {
@@ -46,11 +55,28 @@ void EffectsPass::addFlash(const MuzzleFlash& flash, float strength, const World
 }
 
 void EffectsPass::addTracer(const Tracer& tracer, double now, const WorldView& view) {
-  appendRibbon(m_glows, tracerRibbon(tracer, tracer.transform().position(), now), view.eye);
+  std::vector<RibbonPoint> ribbon = tracerRibbon(tracer, tracer.transform().position(), now);
+  if (ribbon.empty()) return;
+  keepVisible(ribbon, view.eye, kStreakHalfAngle);
+  appendRibbon(m_glows, ribbon, view.eye);
+  // Seen from behind the rifle the streak runs along the line of sight and has no width to
+  // show: a glowing head makes the shot a point of light flying out to the target.
+  const RibbonPoint& head = ribbon.front();
+  const glm::mat4 toWorld = glm::inverse(view.view);
+  const float size = std::max(4.0f * head.halfWidth,
+                              glm::distance(head.position, view.eye) * 6.0f * kStreakHalfAngle);
+  appendSprite(m_glows, head.position, size, 0.0f, glm::vec3(toWorld[0]), glm::vec3(toWorld[1]),
+               head.color);
+}
+
+void EffectsPass::addPuff(const ImpactPuff& puff, double now, const WorldView& view) {
+  const glm::mat4 toWorld = glm::inverse(view.view);
+  appendPuff(m_puffs, m_glows, puff, now, view.eye, glm::vec3(toWorld[0]), glm::vec3(toWorld[1]),
+             view.lighting);
 }
 
 void EffectsPass::draw(const WorldView& view, int& triangles, int& drawCalls) {
-  if (m_stars.empty() && m_glows.empty()) return;
+  if (m_stars.empty() && m_glows.empty() && m_puffs.empty()) return;
   m_program.use();
   glUniformMatrix4fv(m_viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glEnable(GL_DEPTH_TEST);
@@ -58,19 +84,23 @@ void EffectsPass::draw(const WorldView& view, int& triangles, int& drawCalls) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(m_vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
   const auto bytes = [](const std::vector<EffectVertex>& v) {
     return static_cast<GLsizeiptr>(v.size() * sizeof(EffectVertex));
   };
-  glBufferData(GL_ARRAY_BUFFER, bytes(m_glows) + bytes(m_stars), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes(m_glows), m_glows.data());
-  glBufferSubData(GL_ARRAY_BUFFER, bytes(m_glows), bytes(m_stars), m_stars.data());
-  drawRun(0, static_cast<int>(m_glows.size()), m_glow.id(), triangles, drawCalls);
-  drawRun(static_cast<int>(m_glows.size()), static_cast<int>(m_stars.size()), m_star.id(),
-          triangles, drawCalls);
+  glBufferData(GL_ARRAY_BUFFER, bytes(m_puffs) + bytes(m_glows) + bytes(m_stars), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes(m_puffs), m_puffs.data());
+  glBufferSubData(GL_ARRAY_BUFFER, bytes(m_puffs), bytes(m_glows), m_glows.data());
+  glBufferSubData(GL_ARRAY_BUFFER, bytes(m_puffs) + bytes(m_glows), bytes(m_stars), m_stars.data());
+  const int puffs = static_cast<int>(m_puffs.size());
+  const int glows = static_cast<int>(m_glows.size());
+  drawRun(0, puffs, m_puff.id(), triangles, drawCalls);
+  drawRun(puffs, glows, m_glow.id(), triangles, drawCalls);
+  drawRun(puffs + glows, static_cast<int>(m_stars.size()), m_star.id(), triangles, drawCalls);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

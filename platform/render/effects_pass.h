@@ -1,6 +1,7 @@
-// Draws the frame's glowing effects after the sky: muzzle flashes and tracers (see
-// effect_geometry.h), added to the colour behind them, with the depth test on (the ground hides
-// a tracer behind a hill) and depth writes off. One stream buffer and one draw call per texture.
+// Draws the frame's effects after the sky: impact puffs, then muzzle flashes and tracers with a
+// glowing head (see effect_geometry.h), blended premultiplied (a glow adds to the colour behind
+// it, a puff covers it by its opacity), with the depth test on (the ground hides a tracer behind
+// a hill) and depth writes off. One stream buffer and one draw call per texture.
 #pragma once
 
 #include "platform/engine/assets.h"
@@ -21,6 +22,7 @@ class EffectsPass {
   void begin();
   void addFlash(const MuzzleFlash& flash, float strength, const WorldView& view);
   void addTracer(const Tracer& tracer, double now, const WorldView& view);
+  void addPuff(const ImpactPuff& puff, double now, const WorldView& view);
   // Draws what was added; adds the triangles and draw calls it made.
   void draw(const WorldView& view, int& triangles, int& drawCalls);
 
@@ -33,8 +35,10 @@ class EffectsPass {
   GlBuffer m_vbo;
   GlTexture m_star;
   GlTexture m_glow;
-  std::vector<EffectVertex> m_glows;  // drawn with the glow texture, first in the buffer
-  std::vector<EffectVertex> m_stars;  // with the star texture, after them
+  GlTexture m_puff;
+  std::vector<EffectVertex> m_puffs;  // drawn with the puff texture, first in the buffer
+  std::vector<EffectVertex> m_glows;  // with the glow texture, after them
+  std::vector<EffectVertex> m_stars;  // with the star texture, last
 };
 
 }  // namespace render

@@ -76,7 +76,8 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   p.bullets.clear();
   if (camera.drawsTracers) {
     for (const Tracer* tracer : p.snapshot.tracers()) {
-      appendBulletBody(p.bullets, *tracer, tracer->transform().localToWorld());
+      if (tracer->drawsBody)
+        appendBulletBody(p.bullets, *tracer, tracer->transform().localToWorld());
     }
   }
   glEnable(GL_DEPTH_TEST);
@@ -115,9 +116,8 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
       p.effects.addFlash(*flash, strength, view);
     }
   }
-  if (camera.drawsTracers) {
-    for (const Tracer* tracer : p.snapshot.tracers()) p.effects.addTracer(*tracer, now, view);
-  }
+  for (const Tracer* tracer : p.snapshot.tracers()) p.effects.addTracer(*tracer, now, view);
+  for (const ImpactPuff* puff : p.snapshot.puffs()) p.effects.addPuff(*puff, now, view);
   p.effects.draw(view, stats.triangles, stats.drawCalls);
   glDisable(GL_DEPTH_TEST);
   return scopeFlash;

@@ -15,6 +15,7 @@ void SceneSnapshot::gather(const engine::World& world) {
   m_waters.clear();
   m_flashes.clear();
   m_tracers.clear();
+  m_puffs.clear();
   m_ui.clear();
   for (const auto& root : world.roots()) visit(*root);
 }
@@ -46,6 +47,8 @@ void SceneSnapshot::visit(const engine::GameObject& object) {
       m_flashes.push_back(flash);
     } else if (const auto* tracer = dynamic_cast<const Tracer*>(component)) {
       m_tracers.push_back(tracer);
+    } else if (const auto* puff = dynamic_cast<const ImpactPuff*>(component)) {
+      m_puffs.push_back(puff);
     } else if (dynamic_cast<const ui::Panel*>(component)) {
       m_ui.push_back({UiElement::Kind::Panel, component});
     } else if (dynamic_cast<const ui::Text*>(component)) {

@@ -1,13 +1,13 @@
 // What one frame draws, gathered in one walk over the active objects in scene order: the camera
-// to look through, the model parts, the grass and water, the muzzle flashes and tracers, and the
-// retained-UI elements
-// and screen pictures. Reused from frame to frame so gathering allocates nothing once the vectors
-// have grown.
+// to look through, the model parts, the grass and water, the muzzle flashes, tracers and impact
+// puffs, and the retained-UI elements and screen pictures. Reused from frame to frame so
+// gathering allocates nothing once the vectors have grown.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
 #include "platform/render/camera.h"
 #include "platform/render/ground_cover.h"
+#include "platform/render/impact_puff.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
 #include "platform/render/water_surface.h"
@@ -40,6 +40,7 @@ class SceneSnapshot {
   const std::vector<const WaterSurface*>& waters() const { return m_waters; }
   const std::vector<const MuzzleFlash*>& flashes() const { return m_flashes; }
   const std::vector<const Tracer*>& tracers() const { return m_tracers; }
+  const std::vector<const ImpactPuff*>& puffs() const { return m_puffs; }
   const std::vector<UiElement>& ui() const { return m_ui; }
 
  private:
@@ -53,6 +54,7 @@ class SceneSnapshot {
   std::vector<const WaterSurface*> m_waters;
   std::vector<const MuzzleFlash*> m_flashes;
   std::vector<const Tracer*> m_tracers;
+  std::vector<const ImpactPuff*> m_puffs;
   std::vector<UiElement> m_ui;
 };
 

@@ -5,11 +5,16 @@
 // nothing and its streak stands still. A position older than `seconds`, or beyond the newest
 // `points`, is dropped.
 //
-// The renderer draws it only through a camera that draws tracers (the bullet-time camera's): a
-// camera-facing ribbon from the object back along the kept positions, additive, fading to
-// nothing at its tail, and the object itself as a small elongated brass body with a copper tip
-// pointing along its forward direction. From the shooter's own view a bullet is gone in a frame
-// and far too small to matter.
+// The renderer draws the streak through every camera: a camera-facing ribbon from the object
+// back along the kept positions, additive, fading to nothing at its tail, never thinner on
+// screen than a thin line, so the shooter sees the shot fly out to the target. A bullet leaves
+// along the line of sight, but its streak is drawn from the rifle's barrel tip (`launchFrom`),
+// joining the true path over its first `convergeMetres`. Only a camera that draws tracers (the
+// bullet-time camera's) also draws the object itself, as a small elongated brass body with a
+// copper tip pointing along its forward direction.
+//
+// Where the bullet strikes, the impact left there may take the streak over (`adopt`), so the
+// streak of a fast bullet fades out at the strike instead of vanishing with it.
 #pragma once
 
 #include "platform/engine/component_of.h"
@@ -34,6 +39,12 @@ class Tracer : public engine::ComponentOf<Tracer> {
   void record(engine::Vec3 position, double time);
   // How bright the streak is at a point of this age (seconds): 1 new, 0 at `seconds` and older.
   float fade(double age) const;
+  // The streak is drawn from `drawnStart` rather than from `start`, where the flight began.
+  void launchFrom(engine::Vec3 drawnStart, engine::Vec3 start);
+  // Where the streak is drawn for a point of the true path.
+  engine::Vec3 drawnAt(engine::Vec3 position) const;
+  // Takes over another tracer's kept positions and launch, then keeps where this object is.
+  void adopt(const Tracer& other);
 
   void onAwake() override;
   void onUpdate() override;
@@ -46,9 +57,13 @@ class Tracer : public engine::ComponentOf<Tracer> {
   float bodyDiameter = 0.026f;  // so the bullet-time view shows it
   engine::Color bodyColor{0.78f, 0.6f, 0.28f, 1.0f};  // brass
   engine::Color tipColor{0.72f, 0.42f, 0.24f, 1.0f};  // copper
+  float convergeMetres = 25.0f;  // of flight over which the drawn streak joins the true path
+  bool drawsBody = true;         // false for a streak taken over where the bullet struck
 
  private:
   std::deque<Point> m_trail;
+  engine::Vec3 m_launchOffset{0.0f};  // drawn start minus true start
+  engine::Vec3 m_start{0.0f};
 };
 
 }  // namespace render

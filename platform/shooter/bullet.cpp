@@ -1,8 +1,10 @@
 #include "platform/shooter/bullet.h"
 
 #include "platform/engine/component_type.h"
+#include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/physics/components/physics_system.h"
+#include "platform/render/tracer.h"
 #include "platform/shooter/body_hit_marker.h"
 #include "platform/shooter/bullet_time_camera.h"
 #include "platform/shooter/head_hit_marker.h"
@@ -12,6 +14,11 @@
 
 namespace shooter {
 
+namespace {
+// Metres off the surface struck, so a puff is not cut in half by the ground.
+constexpr float kImpactLift = 0.05f;
+}  // namespace
+
 void Bullet::describe(engine::Binding<Bullet>& b) {
   b.name("Bullet")
       .field("launchForce", &Bullet::launchForce)
@@ -19,7 +26,9 @@ void Bullet::describe(engine::Binding<Bullet>& b) {
       .field("firstRayLength", &Bullet::firstRayLength)
       .field("mass", &Bullet::mass)
       .field("gravity", &Bullet::gravity)
-      .field("lifetime", &Bullet::lifetime);
+      .field("lifetime", &Bullet::lifetime)
+      .field("impact", &Bullet::impact)
+      .field("hitImpact", &Bullet::hitImpact);
 }
 
 void Bullet::setShooter(engine::GameObject* shooter) {
@@ -48,7 +57,25 @@ void Bullet::detectTarget() {
   if (!hit) return;
   engine::GameObject& target = *hit->object;
   if (!target.getComponent<BodyHitMarker>() && !target.getComponent<HeadHitMarker>()) return;
+  if (!camera->showsShotAt(target)) return;
   camera->followBullet(gameObject(), target.transform().root()->gameObject());
+}
+
+void Bullet::leaveImpact(engine::GameObject& struck, engine::Vec3 point, engine::Vec3 normal) {
+  const bool marked = struck.getComponent<BodyHitMarker>() || struck.getComponent<HeadHitMarker>();
+  const engine::PrefabAsset& left = marked ? hitImpact : impact;
+  if (left.path.empty()) return;
+  // A ray that starts inside a collider has no face to name: then the puff faces the shooter.
+  if (glm::dot(normal, normal) < 0.5f) normal = -glm::normalize(m_velocity);
+  engine::World& w = *world();
+  try {
+    engine::GameObject& o =
+        w.instantiate(left.path, point + normal * kImpactLift, engine::lookRotation(normal));
+    const auto* streak = getComponent<render::Tracer>();
+    if (auto* kept = o.getComponent<render::Tracer>(); kept && streak) kept->adopt(*streak);
+  } catch (const engine::FileError& e) {
+    w.log().write(gameObject().path() + ": cannot leave an impact: " + e.what());
+  }
 }
 
 void Bullet::onUpdate() {
@@ -64,6 +91,7 @@ void Bullet::onUpdate() {
     m_struck = true;
     transform().setPosition(hit->point);
     strike(*hit->object, Strike{hit->point, glm::normalize(m_velocity), hitForce});
+    leaveImpact(*hit->object, hit->point, hit->normal);
     world()->destroy(gameObject());
     return;
   }

@@ -6,6 +6,10 @@
 // first collider on that ray is struck (see strike.h) and the bullet is gone at the end of the
 // frame; a bullet that strikes nothing is destroyed after `lifetime` seconds.
 //
+// Where it strikes it leaves a template facing out of the surface: `hitImpact` on a collider with
+// a hit marker (an animal), `impact` on anything else (ground, rocks, trees), so every shot shows
+// where it went.
+//
 // Flight runs on scaled game time: a paused game holds its bullets in the air.
 #pragma once
 
@@ -36,9 +40,12 @@ class Bullet : public engine::ComponentOf<Bullet> {
   float mass = 0.5f;               // kg; muzzle speed = launchForce / mass
   float gravity = 9.81f;           // m/s², downwards
   float lifetime = 3.0f;           // seconds of game time
+  engine::PrefabAsset impact;      // left where it strikes the ground or scenery; none if empty
+  engine::PrefabAsset hitImpact;   // left where it strikes a marked collider; none if empty
 
  private:
   void detectTarget();
+  void leaveImpact(engine::GameObject& struck, engine::Vec3 point, engine::Vec3 normal);
 
   engine::Ref<engine::GameObject> m_shooter;
   engine::Vec3 m_velocity{0.0f};

@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/muzzle_flash.h"
+#include "platform/render/tracer.h"
 #include "platform/shooter/bullet.h"
 #include "platform/shooter/tuning.h"
 
@@ -21,6 +22,7 @@ void Gun::describe(engine::Binding<Gun>& b) {
       .field("bullet", &Gun::bullet)
       .field("muzzle", &Gun::muzzle)
       .field("view", &Gun::view)
+      .field("viewModel", &Gun::viewModel)
       .field("fireInterval", &Gun::fireInterval)
       .field("shotsPerBolt", &Gun::shotsPerBolt)
       .field("magazineSize", &Gun::magazineSize)
@@ -96,6 +98,10 @@ Bullet* Gun::fire() {
   play(fireSound);
   if (auto* flash = gameObject().getComponentInChildren<render::MuzzleFlash>()) {
     flash->fire(w.time());
+    // The shot leaves along the line of sight; its streak is drawn out of the barrel.
+    if (auto* tracer = shot->getComponent<render::Tracer>()) {
+      tracer->launchFrom(flash->transform().position(), shot->transform().position());
+    }
   }
   if (m_shotsLeft <= 0) startBolt();
   return shot;
@@ -203,6 +209,7 @@ void Gun::unzoom() {
 }
 
 void Gun::applyZoom() {
+  if (engine::GameObject* model = viewModel.get()) model->setActive(m_zoomLevel < 0);
   render::Camera* camera = viewCamera();
   if (!camera) return;
   camera->fieldOfView =

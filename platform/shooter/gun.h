@@ -14,6 +14,8 @@
 // last, back out; leaving the zoom restores the field of view the camera had before.
 //
 // Each shot sets off the MuzzleFlash on the gun or under it (at the barrel tip), if it has one.
+// The gun's `viewModel` (the rifle the player sees in the lower right) shows only out of the
+// scope: through it the rifle would fill the view.
 //
 // Sounds (fire, bolt end, reload start, reload end) are one-shots on the nearest AudioSource of
 // the gun or its ancestors, heard only while the loadout's sound switch allows. Everything runs
@@ -66,14 +68,15 @@ class Gun : public engine::ComponentOf<Gun> {
   void onDisable() override;
   void onUpdate() override;
 
-  engine::PrefabAsset bullet;              // the template fired
-  engine::Ref<engine::GameObject> muzzle;  // where bullets appear; the gun itself if empty
-  engine::Ref<engine::GameObject> view;    // whose forward is the line of fire; main camera
-  float fireInterval = 0.3f;               // seconds between two shots of one cycle
-  int32_t shotsPerBolt = 1;                // shots of the first cycle
-  int32_t magazineSize = 5;                // cartridges
-  std::string boltClip = "bolt";           // the Animation clip of the bolt, if any
-  float boltSeconds = 0.9f;                // length of the gun's own bolt motion
+  engine::PrefabAsset bullet;                 // the template fired
+  engine::Ref<engine::GameObject> muzzle;     // where bullets appear; the gun itself if empty
+  engine::Ref<engine::GameObject> view;       // whose forward is the line of fire; main camera
+  engine::Ref<engine::GameObject> viewModel;  // shown unzoomed, hidden in the scope; optional
+  float fireInterval = 0.3f;                  // seconds between two shots of one cycle
+  int32_t shotsPerBolt = 1;                   // shots of the first cycle
+  int32_t magazineSize = 5;                   // cartridges
+  std::string boltClip = "bolt";              // the Animation clip of the bolt, if any
+  float boltSeconds = 0.9f;                   // length of the gun's own bolt motion
   float reloadSeconds = 2.5f;
   std::vector<float> zoomLevels{25.0f, 10.0f};  // fields of view, degrees, in order
   engine::SoundAsset fireSound;

@@ -1,5 +1,6 @@
 #include "platform/shooter/shooter_components.h"
 
+#include "platform/render/impact_puff.h"
 #include "platform/render/muzzle_flash.h"
 #include "platform/render/tracer.h"
 #include "platform/shooter/body_hit_marker.h"
@@ -21,10 +22,11 @@ void registerShooterComponents() {
   registry.add<BodyHitMarker>();
   registry.add<HeadHitMarker>();
   registry.add<BulletTimeCamera>();
-  // The kit's templates carry the renderer's flash and tracer, so a world that registers the kit
-  // alone still loads them.
+  // The kit's templates carry the renderer's flash, tracer and impact puffs, so a world that
+  // registers the kit alone still loads them.
   registry.add<render::MuzzleFlash>();
   registry.add<render::Tracer>();
+  registry.add<render::ImpactPuff>();
 }
 
 }  // namespace shooter

@@ -6,8 +6,8 @@
 namespace shooter {
 
 // Registers FirstPersonController, GunHolder, Gun, Bullet, BodyHitMarker, HeadHitMarker and
-// BulletTimeCamera with the scene loader, and the renderer's MuzzleFlash and Tracer, which the
-// kit's templates carry.
+// BulletTimeCamera with the scene loader, and the renderer's MuzzleFlash, Tracer and ImpactPuff,
+// which the kit's templates carry.
 void registerShooterComponents();
 
 }  // namespace shooter

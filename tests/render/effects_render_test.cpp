@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "tests/render/render_world.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -75,8 +76,35 @@ int brightened(const std::vector<uint8_t>& before, const std::vector<uint8_t>& a
   return count;
 }
 
+TEST_F(Effects, TheRifleShowsLowOnTheRightOnlyOutOfTheScope) {
+  RenderWorld& w = *made;
+  engine::GameObject& rifle = w.object("/Player/camera/gun1/rifle");
+  ASSERT_TRUE(rifle.activeSelf());
+  const std::vector<uint8_t> with = w.render();
+  shot("rifle", with);
+  rifle.setActive(false);
+  const std::vector<uint8_t> without = w.render();
+  rifle.setActive(true);
+  int lowRight = 0, elsewhere = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel a = pixelAt(with, x, y), b = pixelAt(without, x, y);
+      if (std::abs(brightness(a) - brightness(b)) < 20) continue;
+      (x > kWidth / 2 && y > kHeight / 2 ? lowRight : elsewhere) += 1;
+    }
+  }
+  EXPECT_GT(lowRight, kWidth * kHeight / 40) << "a rifle, not a speck";
+  EXPECT_EQ(elsewhere, 0) << "clear of the crosshair and the upper half";
+  holder().zoom();
+  EXPECT_FALSE(rifle.activeSelf()) << "through the scope it would fill the view";
+  holder().diszoom();
+  EXPECT_TRUE(rifle.activeSelf());
+}
+
 TEST_F(Effects, TheMuzzleFlashBurnsLowOnTheRightInTheFrameOfTheShotAndIsGoneSoonAfter) {
   RenderWorld& w = *made;
+  // The flash alone: the rifle in front of it, which rolls as the bolt is worked, is put away.
+  w.object("/Player/camera/gun1/rifle").setActive(false);
   const std::vector<uint8_t> before = w.render();
   ASSERT_TRUE(holder().shoot());
   const std::vector<uint8_t> flash = w.render();
@@ -149,6 +177,7 @@ TEST_F(Effects, InBulletTimeTheTracerRunsAlongTheBulletsPathBehindIt) {
   flight->mass = 20.0f;
   auto& bulletTime =
       *w.object("/Player/BulletTimeCamera").getComponent<shooter::BulletTimeCamera>();
+  bulletTime.leadSeconds = 0.0f;
   bulletTime.followBullet(bullet, w.object("/Player"));
   w.frames(12);
   ASSERT_TRUE(bulletTime.showing());
@@ -157,9 +186,9 @@ TEST_F(Effects, InBulletTimeTheTracerRunsAlongTheBulletsPathBehindIt) {
 
   const std::vector<uint8_t> traced = w.render();
   shot("tracer", traced);
-  camera->drawsTracers = false;
+  bullet.getComponent<render::Tracer>()->setEnabled(false);
   const std::vector<uint8_t> plain = w.render();
-  camera->drawsTracers = true;
+  bullet.getComponent<render::Tracer>()->setEnabled(true);
 
   const render::Tracer& tracer = *bullet.getComponent<render::Tracer>();
   const double now = w.world->time();
@@ -179,12 +208,18 @@ TEST_F(Effects, InBulletTimeTheTracerRunsAlongTheBulletsPathBehindIt) {
   EXPECT_EQ(brightened(plain, traced, {kWidth * 0.5f, kHeight * 0.1f}, 30, 10), 0)
       << "nothing far from the path";
 
-  // Outside bullet time the bullet and its streak draw nothing at all.
+  // From the shooter's own view the streak shows, flying out, but the bullet's body does not.
   bulletTime.setFollowTarget(nullptr);
   const std::vector<uint8_t> withBullet = w.render();
+  const render::Camera& own = *render::Camera::main(*w.world);
+  const glm::vec2 ahead = project(own, bullet.transform().position());
+  bullet.getComponent<render::Tracer>()->setEnabled(false);
+  const std::vector<uint8_t> bodyOnly = w.render();
+  EXPECT_GT(brightened(bodyOnly, withBullet, ahead, 3, 20), 0)
+      << "the streak just behind the bullet, pixel " << ahead.x << ", " << ahead.y;
   w.world->destroyImmediate(bullet);
   const std::vector<uint8_t> without = w.render();
-  EXPECT_EQ(withBullet, without);
+  EXPECT_EQ(bodyOnly, without) << "no bullet body outside bullet time";
 }
 
 }  // namespace

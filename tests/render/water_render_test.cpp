@@ -9,7 +9,10 @@
 namespace render_tests {
 namespace {
 
-constexpr int kBand = 8;  // pixels each side of the screen's centre that are sampled
+// The pixels sampled: a patch right of and below the aim point, clear of the scope's reticle.
+constexpr int kLeft = kWidth / 2 + 24, kRight = kLeft + 16;
+constexpr int kTop = kHeight / 2 + 5, kBottom = kTop + 4;
+constexpr int kSampled = (kRight - kLeft) * (kBottom - kTop);
 
 class PondRender : public testing::Test {
  protected:
@@ -29,11 +32,11 @@ class PondRender : public testing::Test {
     return world->render();
   }
 
-  // Pixels of the central band in which blue leads green.
+  // Sampled pixels in which blue leads green.
   static int bluePixels(const std::vector<uint8_t>& image) {
     int blue = 0;
-    for (int y = kHeight / 2 - 2; y < kHeight / 2 + 2; ++y) {
-      for (int x = kWidth / 2 - kBand; x < kWidth / 2 + kBand; ++x) {
+    for (int y = kTop; y < kBottom; ++y) {
+      for (int x = kLeft; x < kRight; ++x) {
         const Pixel p = pixelAt(image, x, y);
         blue += p.b > p.g ? 1 : 0;
       }
@@ -47,21 +50,20 @@ class PondRender : public testing::Test {
 TEST_F(PondRender, ThePondIsBluerThanTheMeadowAndItsRipplesMove) {
   const engine::Vec3 pond = world->object("/Pond").transform().position();
   const std::vector<uint8_t> water = aimedAt(pond);
-  const int band = 2 * kBand * 4;
-  EXPECT_GE(bluePixels(water), band * 9 / 10) << "the pond does not read as water";
-  EXPECT_LE(bluePixels(aimedAt(pond + engine::Vec3(0.0f, 0.0f, -45.0f))), band / 10)
+  EXPECT_GE(bluePixels(water), kSampled * 9 / 10) << "the pond does not read as water";
+  EXPECT_LE(bluePixels(aimedAt(pond + engine::Vec3(0.0f, 0.0f, -45.0f))), kSampled / 10)
       << "the meadow before the pond is blue too";
 
   world->seconds(1.0f);
   const std::vector<uint8_t> later = aimedAt(pond);
   int changed = 0;
-  for (int y = kHeight / 2 - 2; y < kHeight / 2 + 2; ++y) {
-    for (int x = kWidth / 2 - kBand; x < kWidth / 2 + kBand; ++x) {
+  for (int y = kTop; y < kBottom; ++y) {
+    for (int x = kLeft; x < kRight; ++x) {
       const Pixel a = pixelAt(water, x, y), b = pixelAt(later, x, y);
       changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
     }
   }
-  EXPECT_GT(changed, band / 4) << "the ripples stand still";
+  EXPECT_GT(changed, kSampled / 4) << "the ripples stand still";
 }
 
 }  // namespace

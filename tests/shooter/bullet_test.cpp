@@ -136,6 +136,7 @@ TEST(BulletTimeCamera, FollowsABulletWhoseFirstRayFindsAMarkerWithoutTouchingThe
   ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
   auto& camera = w.component<shooter::BulletTimeCamera>("/Rig/BulletTimeCamera");
   auto* view = w.object("/Rig/BulletTimeCamera").getComponent<render::Camera>();
+  camera.leadSeconds = 0.0f;
   ASSERT_FALSE(camera.showing());
   ASSERT_FALSE(view->enabled());
 
@@ -150,6 +151,70 @@ TEST(BulletTimeCamera, FollowsABulletWhoseFirstRayFindsAMarkerWithoutTouchingThe
   w.frames(160);  // past its 2.5 s
   EXPECT_FALSE(camera.showing());
   EXPECT_FALSE(view->enabled());
+}
+
+TEST(BulletTimeCamera, LetsTheShooterWatchTheFlightForItsLeadThenShowsWhereTheBulletStruck) {
+  ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
+  auto& camera = w.component<shooter::BulletTimeCamera>("/Rig/BulletTimeCamera");
+  auto* view = w.object("/Rig/BulletTimeCamera").getComponent<render::Camera>();
+  ASSERT_FLOAT_EQ(camera.leadSeconds, 0.4f);
+  fire(w);
+  // The bullet strikes the deer 100 m away in its tenth frame; the lead runs 24 frames.
+  for (int frame = 1; frame < 23; ++frame) {
+    ASSERT_TRUE(camera.leading()) << "frame " << frame;
+    ASSERT_FALSE(camera.showing()) << "frame " << frame;
+    ASSERT_FALSE(view->enabled());
+    ASSERT_EQ(render::Camera::main(*w.world)->gameObject().name(), "camera");
+    w.frames(1);
+  }
+  ASSERT_TRUE(w.bullets().empty()) << "struck during the lead";
+  w.frames(3);
+  ASSERT_TRUE(camera.showing());
+  EXPECT_FALSE(camera.leading());
+  EXPECT_TRUE(view->enabled());
+  const engine::Vec3 deer = w.object("/Deer").transform().position();
+  const engine::Vec3 at = camera.transform().position();
+  EXPECT_NEAR(at.z, deer.z - 0.5f - camera.distance, 0.05f) << "behind the face it struck";
+  EXPECT_NEAR(at.x, 0.0f, 1e-3f);
+  EXPECT_GT(glm::dot(camera.transform().forward(), glm::normalize(deer - at)), 0.99f);
+
+  w.frames(146);  // the show lasts its 2.5 s from its start
+  EXPECT_TRUE(camera.showing());
+  w.frames(6);
+  EXPECT_FALSE(camera.showing());
+}
+
+TEST(BulletTimeCamera, ATargetHandedOverDuringTheLeadWaitsForTheLeadsEnd) {
+  ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
+  auto& camera = w.component<shooter::BulletTimeCamera>("/Rig/BulletTimeCamera");
+  fire(w);
+  w.frames(12);
+  camera.setFollowTarget(&w.object("/Deer"));
+  EXPECT_FALSE(camera.showing());
+  EXPECT_TRUE(camera.leading());
+  w.frames(13);
+  EXPECT_TRUE(camera.showing());
+  EXPECT_EQ(camera.followTarget.get(), &w.object("/Deer"));
+  camera.setFollowTarget(nullptr);
+  EXPECT_FALSE(camera.showing());
+
+  fire(w);
+  ASSERT_TRUE(camera.leading());
+  camera.setFollowTarget(nullptr);
+  EXPECT_FALSE(camera.leading()) << "no target ends a lead too";
+  w.frames(30);
+  EXPECT_FALSE(camera.showing());
+}
+
+TEST(BulletTimeCamera, AShotAtABodyAlreadyDeadShowsNoCloseUp) {
+  ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
+  auto& camera = w.component<shooter::BulletTimeCamera>("/Rig/BulletTimeCamera");
+  w.object("/Deer").setTag("deadbody");
+  fire(w);
+  EXPECT_FALSE(camera.leading());
+  w.frames(40);
+  EXPECT_FALSE(camera.showing());
+  EXPECT_TRUE(w.component<shooter::BodyHitMarker>("/Deer").struck) << "the bullet still strikes";
 }
 
 TEST(BulletTimeCamera, ShotsThatWillStrikeNoMarkerAreNotShown) {

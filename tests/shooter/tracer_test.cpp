@@ -144,8 +144,9 @@ TEST(MuzzleFlash, TheGunSetsItOffAtTheShotsGameTime) {
 
 TEST(BulletTimeCamera, StaysTheSameDistanceBehindTheBulletItFollowsEveryFrame) {
   ShooterWorld w(SHOOTER_FIXTURE_ASSETS, "Range");
-  engine::GameObject& bullet = fire(w);
   auto& camera = w.component<shooter::BulletTimeCamera>("/Rig/BulletTimeCamera");
+  camera.leadSeconds = 0.0f;
+  engine::GameObject& bullet = fire(w);
   for (int frame = 1; frame <= 6; ++frame) {
     w.frames(1);
     ASSERT_TRUE(camera.showing());
