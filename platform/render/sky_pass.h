@@ -1,5 +1,6 @@
-// The sky behind everything: a gradient over the view directions, drawn as one screen-filling
-// triangle at the far plane after the world, so it shades only the pixels left uncovered.
+// The sky behind everything: a gradient over the view directions with the sun or moon, clouds
+// and (at night) stars worked out in its shader, drawn as one screen-filling triangle at the far
+// plane after the world, so it shades only the pixels left uncovered.
 #pragma once
 
 #include "platform/render/gl_objects.h"
@@ -11,7 +12,8 @@ namespace render {
 class SkyPass {
  public:
   explicit SkyPass(const engine::Assets& assets);
-  void draw(const WorldView& view, int& triangles, int& drawCalls);
+  // `time`: the world's seconds since start, which move the clouds.
+  void draw(const WorldView& view, double time, int& triangles, int& drawCalls);
 
  private:
   ShaderProgram m_program;
