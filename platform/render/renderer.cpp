@@ -93,7 +93,8 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   if (skyRow < height) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, skyRow, width, height - skyRow);
-    p.sky.draw(view, now, stats.triangles, stats.drawCalls);
+    p.sky.draw(view, now, static_cast<float>(height - skyRow) / static_cast<float>(height),
+               stats.triangles, stats.drawCalls);
     glDisable(GL_SCISSOR_TEST);
   }
 
