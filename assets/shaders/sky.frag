@@ -12,5 +12,5 @@ layout(location = 0) out vec4 fragColor;
 void main() {
   vec3 chord = normalize(vDirection) - uDiscDirection;
   float disc = 1.0 - smoothstep(uDiscRadius * 0.85, uDiscRadius, length(chord));
-  fragColor = vec4(mix(vColor, uDiscColor, disc * vThrough), 1.0);
+  fragColor = vec4(vColor + uDiscColor * (disc * vThrough), 1.0);
 }
