@@ -2,6 +2,7 @@
 
 #include "app/ad_options.h"
 #include "app/final_flush.h"
+#include "app/flag_option.h"
 #include "app/scenario_runner.h"
 #include "platform/ads/ads_system.h"
 #include "platform/engine/load_error.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace app {
 
@@ -27,7 +29,7 @@ constexpr float kMaxFrameTime = 1.0f;
 int usage(const std::string& problem) {
   std::cerr << "hunt-sim: " << problem << "\n"
             << "usage: hunt-sim [--store PATH] [--platform desktop|android] [--dt SECONDS] "
-               "[--seed N] [--screen WxH] [--assets DIR]\n                "
+               "[--seed N] [--screen WxH] [--assets DIR] [--flag KEY]\n                "
             << kAdOptionsUsage << " SCRIPT\n"
             << "  --dt from " << kMinFrameTime << " to " << kMaxFrameTime
             << " s; SCRIPT a file or - for standard input\n"
@@ -42,6 +44,19 @@ bool parseWhole(const std::string& s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// --flag: the level's mission handed over as its button does, its scene loaded before the script's
+// first line. Returns the problem, or "".
+std::string startLevel(engine::World& world, const std::string& flag) {
+  const std::vector<menus::LevelButton> buttons = menus::readLevelButtons(world.assets());
+  std::string problem;
+  const menus::LevelButton* level = levelOfFlag(buttons, flag, problem);
+  if (!level) return problem;
+  menus::clearLevelFlags(world.store());
+  menus::handOverMission(world, *level);
+  world.loadNow(level->scene);
+  return {};
+}
+
 }  // namespace
 
 int huntSimMain(int argc, char** argv, const std::function<void()>& registerComponents,
@@ -49,6 +64,7 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
   engine::WorldSettings settings;
   std::string storePath;
   std::string script;
+  std::string flag;
   AdOptions adOptions;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -94,6 +110,9 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
       const std::string dir = value();
       if (dir.empty()) return usage("--assets needs a folder");
       settings.assetRoot = dir;
+    } else if (arg == "--flag") {
+      flag = value();
+      if (flag.empty()) return usage("--flag needs a level flag such as Staglevel3");
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       return usage("unknown option " + arg);
     } else if (script.empty()) {
@@ -140,6 +159,11 @@ int huntSimMain(int argc, char** argv, const std::function<void()>& registerComp
   try {
     world.loadBuildList();
     configureAds(world, adOptions);
+    if (!flag.empty()) {
+      if (const std::string problem = startLevel(world, flag); !problem.empty()) {
+        return usage(problem);
+      }
+    }
   } catch (const engine::FileError& e) {
     std::cerr << "hunt-sim: " << e.what() << std::endl;
     return 2;

@@ -1,8 +1,10 @@
 #include "app/shooter_commands.h"
 
+#include "platform/physics/components/box_collider.h"
 #include "platform/physics/components/collider.h"
 #include "platform/render/camera.h"
 #include "platform/shooter/body_hit_marker.h"
+#include "platform/shooter/first_person_controller.h"
 #include "platform/shooter/head_hit_marker.h"
 #include "platform/shooter/strike.h"
 #include "platform/shooter/tuning.h"
@@ -31,6 +33,16 @@ shooter::Strike strikeFromCamera(engine::World& world, engine::GameObject& targe
   return hit;
 }
 
+// Where to look on an object: its body box's centre, else its origin.
+engine::Vec3 middleOf(engine::GameObject& object) {
+  engine::GameObject* body = markerIn<shooter::BodyHitMarker>(object);
+  engine::GameObject& holder = body ? *body : object;
+  if (const auto* box = holder.getComponent<physics::BoxCollider>()) {
+    return holder.transform().transformPoint(box->center);
+  }
+  return object.transform().position();
+}
+
 }  // namespace
 
 void addShooterCommands(ScenarioRunner& runner, engine::World& world) {
@@ -57,6 +69,18 @@ void addShooterCommands(ScenarioRunner& runner, engine::World& world) {
                       }
                       shooter::strike(*collider, strikeFromCamera(world, *collider));
                     });
+  runner.addCommand(
+      "look", [&runner, &world](const std::vector<std::string>& words, const std::string&) {
+        if (words.size() != 1) runner.fail(2, "usage: look PATH");
+        const engine::Vec3 target = middleOf(runner.objectAt(words[0]));
+        auto* rig = world.findObjectOfType<shooter::FirstPersonController>();
+        const render::Camera* camera = render::Camera::main(world);
+        if (!rig || !camera) runner.fail(2, "look: no first-person view here");
+        const engine::Vec3 line = target - camera->transform().position();
+        if (glm::dot(line, line) < 1e-8f) return;
+        const engine::Vec3 d = glm::normalize(line);
+        rig->lookAt(glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::asin(-d.y)));
+      });
 }
 
 }  // namespace app

@@ -26,8 +26,9 @@
 // Desktop shortcuts onto the game's touch controls: the left button is a finger (drag on the left
 // half of the screen to turn, press the on-screen buttons), a left click on the landscape (fired
 // as the button comes up, so a look drag does not shoot) or Space fires, dragging with the right
-// button held turns, the wheel or Z zooms the scope (wheel back leaves it), Escape is the back key,
-// F11 or Alt+Enter toggles fullscreen and F12 writes screenshot-N.png into the working folder.
+// button held turns, the wheel or Z zooms the scope during play (wheel back leaves it), Escape is
+// the back key, P pauses and resumes, F11 or Alt+Enter toggles fullscreen and F12 writes
+// screenshot-N.png into the working folder.
 //
 // Exit status: 0 played, 1 the game failed, 2 a bad option, save or scene, 3 no OpenGL context,
 // 4 played but the save could not be flushed on quit (reported on one line).
@@ -38,6 +39,7 @@
 #include "app/ad_options.h"
 #include "app/app_lifecycle.h"
 #include "app/final_flush.h"
+#include "app/flag_option.h"
 #include "app/game_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
@@ -163,24 +165,11 @@ std::string parseOptions(int argc, char** argv, Options& options) {
 
 // ---------------------------------------------------------------- missions
 
-std::string levelFlagList(std::span<const menus::LevelButton> buttons) {
-  std::string list;
-  for (const menus::LevelButton& b : buttons) list += (list.empty() ? "" : " ") + b.flag;
-  return list;
-}
-
 // The level button the command line asks for: --flag's or the first of --scene's; null for a
 // scene that no button loads. The problem goes to `problem`.
 const menus::LevelButton* chosenLevel(std::span<const menus::LevelButton> buttons,
                                       const Options& options, std::string& problem) {
-  if (!options.flag.empty()) {
-    const menus::LevelButton* b = menus::findLevelButton(buttons, options.flag);
-    if (!b) {
-      problem = "no level scene plays the flag " + options.flag + "; the level flags are " +
-                levelFlagList(buttons);
-    }
-    return b;
-  }
+  if (!options.flag.empty()) return app::levelOfFlag(buttons, options.flag, problem);
   const auto first = std::find_if(buttons.begin(), buttons.end(), [&](const menus::LevelButton& b) {
     return b.scene == options.scene;
   });
@@ -217,14 +206,16 @@ void seedFirstRunChoices(store::Store& store) {
 
 // ---------------------------------------------------------------- desktop controls
 
-// Whether a screen point is over a shown button, panel or screen picture.
+// Whether a screen point is over a shown button, pointer-catching panel or screen picture. A
+// panel that lets presses through to the buttons under it (the kill label's plate) lets a shot
+// through too.
 bool overUi(const engine::World& world, engine::Vec2 point) {
   for (engine::GameObject* object : world.objectsInSceneOrder()) {
     if (!object->activeInHierarchy()) continue;
     if (const auto* b = object->getComponent<ui::Button>(); b && b->enabled()) {
       if (gui::hitTest(ui::screenRectOf(*object, b->rect), point)) return true;
     }
-    if (const auto* p = object->getComponent<ui::Panel>(); p && p->enabled()) {
+    if (const auto* p = object->getComponent<ui::Panel>(); p && p->enabled() && p->blocksPointer) {
       if (gui::hitTest(ui::screenRectOf(*object, p->rect), point)) return true;
     }
     if (const auto* s = object->getComponent<ui::ScreenPicture>(); s && s->enabled()) {
@@ -254,12 +245,12 @@ void DesktopControls::afterFrame(engine::World& world, const desktop::DesktopGes
   auto* holder = world.findObjectOfType<shooter::GunHolder>();
   auto* look = world.findObjectOfType<shooter::FirstPersonController>();
 
-  // The touch look freezes while play is not running, and so does this one.
-  if (look && !level::playState(world).gameover && gestures.look != engine::Vec2(0.0f)) {
-    look->setLookInput(gestures.look);
-  }
-  if (holder && (gestures.wheel > 0 || in.keyDown("Z"))) holder->zoom();
-  if (holder && gestures.wheel < 0) holder->diszoom();
+  // The touch look freezes while play is not running, and so do this one and the wheel's zoom,
+  // as Z does (FPSInputController).
+  const bool playing = !level::playState(world).gameover;
+  if (look && playing && gestures.look != engine::Vec2(0.0f)) look->setLookInput(gestures.look);
+  if (holder && playing && gestures.wheel > 0) holder->zoom();
+  if (holder && playing && gestures.wheel < 0) holder->diszoom();
 
   // A click fires only when its press was on the landscape during play, so the click on the
   // intro's Start button does not also shoot.

@@ -3,6 +3,7 @@
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/gui/design_scale.h"
 #include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
@@ -50,10 +51,8 @@ void levelselect::onUpdate() {
 void levelselect::onGUI() {
   engine::World& w = *world();
   gui::Context& g = w.gui();
-  const engine::Vec2 screen = w.app().screenSize();
-  scale = {screen.x / originalWidth, screen.y / originalHeight, 1.0f};
-  const glm::mat4 saved = g.matrix();
-  g.setMatrix(glm::scale(glm::mat4(1.0f), scale));
+  const gui::DesignScale design(g, w.app().screenSize(), {originalWidth, originalHeight});
+  scale = design.scale();
   const float W = originalWidth;
   const float H = originalHeight;
   g.drawTexture({0, 0, W, H}, bg);
@@ -64,7 +63,6 @@ void levelselect::onGUI() {
   // Read next pass: this pass has drawn the old page already.
   if (g.button({W / 2 + 380, H / 2 + 250, 75, 75}, "", NextButton)) ++no;
   if (g.button({W / 4 - 185, H / 3 - 20, 90, 90}, "", homestyle)) w.requestLoad("Menu");
-  g.setMatrix(saved);
 }
 
 void levelselect::drawSlot(int slot, int index) {

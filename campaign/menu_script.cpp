@@ -6,6 +6,7 @@
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/gui/design_scale.h"
 #include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
@@ -94,10 +95,8 @@ void MenuScript::onUpdate() {
 void MenuScript::onGUI() {
   engine::World& w = *world();
   gui::Context& g = w.gui();
-  const engine::Vec2 screen = w.app().screenSize();
-  scale = {screen.x / originalWidth, screen.y / originalHeight, 1.0f};
-  const glm::mat4 saved = g.matrix();
-  g.setMatrix(glm::scale(glm::mat4(1.0f), scale));
+  const gui::DesignScale design(g, w.app().screenSize(), {originalWidth, originalHeight});
+  scale = design.scale();
   const float W = originalWidth;
   const float H = originalHeight;
   g.drawTexture({W / 2 - 271, logoanimation, 542, 300}, logo);
@@ -110,7 +109,6 @@ void MenuScript::onGUI() {
   } else {
     drawButtons();
   }
-  g.setMatrix(saved);
 }
 
 void MenuScript::drawExitDialogue() {

@@ -6,6 +6,7 @@
 #include "platform/engine/load_error.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/gui/design_scale.h"
 #include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
@@ -119,10 +120,8 @@ void SelectLevelScript::onAwake() {
 void SelectLevelScript::onGUI() {
   engine::World& w = *world();
   gui::Context& g = w.gui();
-  const engine::Vec2 screen = w.app().screenSize();
-  scale = {screen.x / originalWidth, screen.y / originalHeight, 1.0f};
-  const glm::mat4 saved = g.matrix();
-  g.setMatrix(glm::scale(glm::mat4(1.0f), scale));
+  const gui::DesignScale design(g, w.app().screenSize(), {originalWidth, originalHeight});
+  scale = design.scale();
   g.drawTexture({0, 0, originalWidth, originalHeight}, mapTexture());
   g.label({originalWidth - 210, 25, 158, 36},
           std::to_string(w.store().getInt(progress::keys::Earnings)), coinstyle);
@@ -133,7 +132,6 @@ void SelectLevelScript::onGUI() {
     drawDescription();
   }
   if (buypopup) drawUnlockPopup();
-  g.setMatrix(saved);
 }
 
 // ---------------------------------------------------------------- the views

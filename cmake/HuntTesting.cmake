@@ -1,13 +1,23 @@
 include(GoogleTest)
 
-# hunt_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# Tests that start a program by its path (from a shell script or with posix_spawn) rather than
+# as their own command carry the ctest label "by_path": in a cross build their program runs only
+# where the kernel hands foreign programs to the emulator (binfmt_misc), so scripts/test-arm64
+# leaves that label out elsewhere. A test whose command is the program's target name gets the
+# emulator in front by CMake and needs no label.
+set(HUNT_BY_PATH by_path)
+
+# hunt_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label...])
 # One GoogleTest executable, its cases registered with ctest one by one.
 function(hunt_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "HUNT_ASSET_DIR=${PROJECT_SOURCE_DIR}/assets")
+  set(properties ENVIRONMENT "HUNT_ASSET_DIR=${PROJECT_SOURCE_DIR}/assets")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # hunt_fixture_assets(TARGET DIR GAME part... [FIXTURES folder])

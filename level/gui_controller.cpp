@@ -27,6 +27,9 @@ constexpr float kPlayDelay = 0.5f;   // scaled seconds from a start or a resume 
 constexpr int32_t kTickSeconds = 4;  // the timer ticks from this many seconds left
 constexpr std::string_view kMainMenuScene = "Newmenu_OLD";
 constexpr std::string_view kLevelSelectionScene = "LevelSelection";
+constexpr std::string_view kPauseKey = "P";
+// The hunted animal's icon at the left end of the kills plate.
+constexpr gui::Rect kKillIconRect{188.0f, 116.0f, 64.0f, 64.0f};  // x from the design centre
 
 // The outcome lines, each at this x and size, from half the design height plus the first
 // offset down by the spacing.
@@ -110,6 +113,7 @@ void GUI_Controller::onAwake() {
 void GUI_Controller::onStart() {
   action = gameObject().ref();
   earn = 0;
+  m_killIcon = sceneKillIcon(*world());
 }
 
 // ---------------------------------------------------------------- buttons
@@ -200,8 +204,20 @@ void GUI_Controller::onUpdate() {
       pauseGame();
       ads.showDefaultVideo();
     }
+  } else if (world()->input().keyUp(kPauseKey)) {
+    togglePause();
   }
   countDown();
+}
+
+// Only the pause panel's own way back resumes: not the intro, an outcome or the wait before play.
+void GUI_Controller::togglePause() {
+  const PlayState& p = play();
+  if (const engine::GameObject* panel = PauseMenu.get(); panel && panel->activeSelf()) {
+    ResumeBtn();
+  } else if (!p.gameover && !p.missionsuccess && !p.missionfailed) {
+    PasueBtn();
+  }
 }
 
 // While not running the reference second follows the clock, so play always begins, and
@@ -249,6 +265,13 @@ void GUI_Controller::drawDisplay() {
   const float half = originalWidth / 2.0f;
   g.drawTexture({10, 100, 236, 170}, counterbg);
   g.drawTexture({half + 170, 100, 236, 96}, healthbg);
+  if (!m_killIcon.path.empty()) {
+    // Round on any screen: as wide on the screen as it is high, about the same centre.
+    const float width = kKillIconRect.width * scale.y / scale.x;
+    g.drawTexture({half + kKillIconRect.x + (kKillIconRect.width - width) / 2.0f, kKillIconRect.y,
+                   width, kKillIconRect.height},
+                  m_killIcon);
+  }
   g.label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
   g.label({90, 195, 60, 60}, engine::formatFloat(play().playerhealth) + " / 100", Timerstyle);
   const int64_t kills = int64_t{play().killedanimals} + play().headshoots + play().bodyshoots;

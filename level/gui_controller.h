@@ -1,7 +1,8 @@
 // The mission controller of a level scene, on the player object beside the gun holder and an
 // audio source. It waits for the player's start, counts down whole seconds, draws the head-up
 // display, pauses and resumes, handles the outcome once (earnings, unlocking, ads) and leaves
-// the level through the operations the scene's panel buttons call.
+// the level through the operations the scene's panel buttons call. On the desktop P resumes from
+// the pause panel, and pauses a running hunt, as the panel's buttons do.
 //
 // Sections of gui_controller.cpp: creation, buttons, the frame, the GUI pass, helpers.
 #pragma once
@@ -77,6 +78,7 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   void overmethod();
   void OnEndGame();
   void pauseGame();
+  void togglePause();
   void countDown();
   void drawDisplay();
   void handleSuccess();
@@ -87,6 +89,8 @@ class GUI_Controller : public engine::ComponentOf<GUI_Controller> {
   PlayState& play() const { return playState(*world()); }
   void click() { playSound(btnaudio); }
   static void setShown(const engine::Ref<engine::GameObject>& panel, bool shown);
+
+  gui::Texture m_killIcon;  // the hunted animal on the kills plate, from the level's set-up row
 };
 
 }  // namespace level

@@ -4,6 +4,7 @@
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/gui_score.h"
+#include "level/kill_label.h"
 #include "level/outcome_board.h"
 #include "level/play_state_statics.h"
 #include "level/player_health.h"
@@ -18,6 +19,7 @@ void registerMissionComponents() {
   r.add<PlayerHealth>();
   r.add<Coins>();
   r.add<OutcomeBoard>();
+  r.add<KillLabel>();
   r.add<PlayStateStatics>();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/gui/design_scale.h"
 #include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
@@ -170,10 +171,8 @@ void Gun_Select::onGUI() {
   engine::World& w = *world();
   gui::Context& g = w.gui();
   cash = w.store().getInt(progress::keys::Earnings);
-  const engine::Vec2 screen = w.app().screenSize();
-  scalegui = {screen.x / originalWidth, screen.y / originalHeight, 1.0f};
-  const glm::mat4 saved = g.matrix();
-  g.setMatrix(glm::scale(glm::mat4(1.0f), scalegui));
+  const gui::DesignScale design(g, w.app().screenSize(), {originalWidth, originalHeight});
+  scalegui = design.scale();
 
   const float W = originalWidth;
   const float H = originalHeight;
@@ -190,7 +189,6 @@ void Gun_Select::onGUI() {
   for (size_t k = 0; k < BuyBt.size(); ++k) {
     setShown(BuyBt[k], !ownsGunHere(w.store(), static_cast<int>(k + 1)));
   }
-  g.setMatrix(saved);
 }
 
 void Gun_Select::drawPage() {

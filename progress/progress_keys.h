@@ -24,6 +24,9 @@ inline constexpr std::string_view cGun = "cGun";        // int: showcase index
 inline constexpr std::string_view FX = "FX";            // int: 1 = sound effects on
 inline constexpr std::string_view Music = "Music";      // int: 1 play, 2 stop
 inline constexpr std::string_view soundfx = "soundfx";  // int: 1 = picture-button clicks
+// int: how fast a look drag turns the view, in percent of the standard speed; 0 (never set)
+// is the standard 100.
+inline constexpr std::string_view LookSpeed = "LookSpeed";
 }  // namespace keys
 
 // Animal index as the menus store it under "SelectedAnimal".

@@ -4,7 +4,9 @@
 // In order: the death sound (when "FX" is 1) on the controller's own object's audio source; the
 // tag "deadbody" on the controller's own object; the death clip on the model's animation; the
 // model's collider off; alive cleared; one kill counted; dead set. Controllers that leave out a
-// step say so through DeathStep's switches.
+// step say so through DeathStep's switches. A model that dies standing on the terrain also turns
+// its up to the slope under it (its heading kept), so that the body its death clip lays down
+// rests on a hillside rather than floating over the downhill side.
 #pragma once
 
 #include "platform/engine/asset_path.h"

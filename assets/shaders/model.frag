@@ -1,4 +1,4 @@
-flat in vec3 vColor;
+in vec3 vColor;
 
 layout(location = 0) out vec4 fragColor;
 

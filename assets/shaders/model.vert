@@ -7,7 +7,9 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 
-flat out vec3 vColor;  // the face lit and fogged
+// Lit and fogged at each vertex and blended across the face: round parts carry their surface
+// normal per vertex and shade smoothly, flat faces carry one normal and stay flat.
+out vec3 vColor;
 
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);

@@ -1,6 +1,8 @@
 // The player's touch input on the first-person rig: a drag on the left half of the screen turns
 // the view, and the level's fire button shoots the carried gun. The look freezes while play is
-// not running; the fire button does nothing once the mission is over or before it starts.
+// not running; the fire button does nothing once the mission is over or before it starts. The
+// look turns at the player's stored look speed (look_speed.h). On the desktop Z zooms the scope,
+// only while play runs, so the intro and the pause panel stay as they are.
 #pragma once
 
 #include "platform/engine/component_of.h"
@@ -30,6 +32,9 @@ class FPSInputController : public engine::ComponentOf<FPSInputController> {
   engine::Ref<shooter::FirstPersonController> FPSmotor;
   // The left half of the screen, made when the object starts.
   std::optional<shooter::TouchArea> touchMove;
+
+ private:
+  float m_standardSensitivity = 0.0f;  // the rig's degrees per pixel as the scene set it
 };
 
 }  // namespace level

@@ -4,6 +4,7 @@
 #include "level/player/cameramove_new.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player/gun_loadout.h"
+#include "level/player/look_speed.h"
 #include "level/player/weapon_rotation.h"
 #include "platform/shooter/shooter_components.h"
 
@@ -18,6 +19,7 @@ void registerPlayerComponents() {
   registry.add<Buttons>();
   registry.add<Cameramove_New>();
   registry.add<Weapon_Rotation>();
+  registry.add<LookSettings>();
   shooter::installTuning(std::make_unique<GunLoadout>());
 }
 

@@ -30,14 +30,16 @@ void LevelSetup::describe(engine::Binding<LevelSetup>& b) {
 }
 
 void LevelSetup::onAwake() {
-  applySetup(*world(), setup);
+  const SetupRow* played = applySetup(*world(), setup);
+  killIcon = played ? played->icon : gui::Texture{};
 }
 
-void applySetup(engine::World& world, const SetupTable& table) {
+const SetupRow* applySetup(engine::World& world, const SetupTable& table) {
   if (table.resetsTimeScale) world.setTimeScale(1.0f);
   const store::Store& store = world.store();
-  for (const SetupRow* row :
-       rowsToApply(table, [&](const SetupRow& r) { return store.getInt(r.flag) == 1; })) {
+  const std::vector<const SetupRow*> rows =
+      rowsToApply(table, [&](const SetupRow& r) { return store.getInt(r.flag) == 1; });
+  for (const SetupRow* row : rows) {
     if (engine::GameObject* player = table.player.get(); player && row->camera) {
       movePlayer(*player, *row->camera);
     }
@@ -55,6 +57,12 @@ void applySetup(engine::World& world, const SetupTable& table) {
       if (object) object->setActive(listed(row->active, object.get()));
     }
   }
+  return rows.empty() ? nullptr : rows.back();
+}
+
+gui::Texture sceneKillIcon(const engine::World& world) {
+  const LevelSetup* setup = world.findObjectOfType<LevelSetup>();
+  return setup ? setup->killIcon : gui::Texture{};
 }
 
 std::vector<UnlockGroup> sceneUnlockGroups(const engine::World& world) {

@@ -1,12 +1,13 @@
 // A level scene's set-up as data: which pre-placed objects play in each of the scene's levels,
-// where the player stands and whether the fog comes on. The scene file writes the table as the
-// `setup` field of its set-up component (see setup_table_codec.h for the format); the component
-// applies it when the scene starts (LevelSetup), and the mission controller derives from the
-// same rows which levels a win opens (unlockGroups).
+// where the player stands, whether the fog comes on and which animal the kill counter shows. The
+// scene file writes the table as the `setup` field of its set-up component (see setup_table_codec.h
+// for the format); the component applies it when the scene starts (LevelSetup), and the mission
+// controller derives from the same rows which levels a win opens (unlockGroups).
 #pragma once
 
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/gui/draw_call.h"
 #include "progress/progress_keys.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ struct SetupRow {
   bool night = false;                                   // dark fog and kNightAmbient instead
   bool unlocks = true;                                  // a win with this flag opens the next level
   std::vector<engine::Ref<engine::GameObject>> active;  // on; every other switched object off
+  gui::Texture icon;  // the kill counter's picture of the animal this level hunts
 };
 
 enum class Evaluation {

@@ -1,6 +1,7 @@
 #include "level/setup/setup_table_codec.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/gui_codecs.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -72,13 +73,16 @@ struct RowMarks {
 };
 
 RowMarks parseRow(const YAML::Node& n, SetupRow& row, ParseContext& ctx) {
-  requireKeys(n, {"flag", "camera", "fog", "night", "unlocks", "active"}, "a set-up row");
+  requireKeys(n, {"flag", "icon", "camera", "fog", "night", "unlocks", "active"}, "a set-up row");
   const YAML::Node flag = required(n, n["flag"], "a flag", "a set-up row");
   row.flag = scalarOf(flag, "a level flag");
   const bool campaign = isCampaignFlag(row.flag);
   if (!level::animalLevelOf(row.flag) && !campaign) {
     throw LoadError(flag.Mark(), "unknown flag \"" + row.flag + "\"");
   }
+  const YAML::Node icon = required(n, n["icon"], "a kill icon", "a set-up row");
+  FieldCodec<gui::Texture>::parse(icon, row.icon, ctx);
+  if (row.icon.path.empty()) throw LoadError(icon.Mark(), "a set-up row needs a kill icon");
   if (const YAML::Node fog = n["fog"]) row.fog = parseBool(fog);
   if (const YAML::Node night = n["night"]) row.night = parseBool(night);
   if (row.fog && row.night) {

@@ -47,8 +47,12 @@ float FirstPersonController::zoomScale() const {
 void FirstPersonController::setLookInput(engine::Vec2 look) {
   if (look.x == 0.0f && look.y == 0.0f) return;
   const float degreesPerPixel = sensitivity * zoomScale();
-  m_yaw = std::remainder(m_yaw + look.x * degreesPerPixel, 360.0f);
-  m_pitch = std::clamp(m_pitch + look.y * degreesPerPixel, minPitch, maxPitch);
+  lookAt(m_yaw + look.x * degreesPerPixel, m_pitch + look.y * degreesPerPixel);
+}
+
+void FirstPersonController::lookAt(float yaw, float pitch) {
+  m_yaw = std::remainder(yaw, 360.0f);
+  m_pitch = std::clamp(pitch, minPitch, maxPitch);
   transform().setLocalRotation(engine::angleAxis(m_yaw, engine::kUp));
   if (engine::GameObject* v = viewObject()) {
     v->transform().setLocalRotation(engine::angleAxis(m_pitch, engine::kRight));

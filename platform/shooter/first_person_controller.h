@@ -15,6 +15,8 @@ class FirstPersonController : public engine::ComponentOf<FirstPersonController> 
   // Turns the view by a look input in screen pixels (x right, y down): dragging right turns
   // right, dragging down looks down. A zero input changes nothing.
   void setLookInput(engine::Vec2 look);
+  // Turns the view to these angles at once (pitch clamped), as a scripted camera does.
+  void lookAt(float yaw, float pitch);
 
   // Degrees about the vertical axis (the object's) and about the view's horizontal axis
   // (positive looks down).

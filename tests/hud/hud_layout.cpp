@@ -52,6 +52,7 @@ HudWorld::HudWorld(const std::string& scene, ScreenSize size, const HudOptions& 
   settings.screenSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
   settings.assetRoot = options.assetRoot;
   if (options.cash != 0) store.setInt("Earnings", options.cash);
+  if (!options.flag.empty()) store.setInt(options.flag, 1);
   world = std::make_unique<engine::World>(settings, store);
   world->loadBuildList();
   world->setInputBackend(&input);
@@ -144,6 +145,17 @@ std::vector<Placed> HudWorld::plates() const {
     if (call.kind != gui::DrawCall::Kind::Texture) continue;
     if (call.texture == controller->counterbg.path) out.push_back({"timer plate", call.screenRect});
     if (call.texture == controller->healthbg.path) out.push_back({"kills plate", call.screenRect});
+  }
+  return out;
+}
+
+std::vector<Placed> HudWorld::killIcons() const {
+  std::vector<Placed> out;
+  for (const gui::DrawCall& call : world->gui().lastPass()) {
+    if (call.kind == gui::DrawCall::Kind::Texture &&
+        call.texture.starts_with("textures/ui/kill_")) {
+      out.push_back({call.texture, call.screenRect});
+    }
   }
   return out;
 }

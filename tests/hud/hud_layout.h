@@ -45,6 +45,7 @@ std::string describe(const gui::Rect& r);
 struct HudOptions {
   std::filesystem::path assetRoot = engine::Assets::defaultRoot();
   int32_t cash = 0;
+  std::string flag;  // the level flag set to 1 before the load; none: the scene as saved
 };
 
 class HudWorld {
@@ -64,6 +65,8 @@ class HudWorld {
   std::vector<Placed> panelParts(const std::string& path) const;
   // The timer-and-health and kills plates of the last GUI pass.
   std::vector<Placed> plates() const;
+  // The hunted animal's icons the last GUI pass drew (textures/ui/kill_*.png), by file.
+  std::vector<Placed> killIcons() const;
 
   engine::GameObject& object(const std::string& path) const;
   // Presses the retained-UI button at `path`; throws when it cannot be pressed.

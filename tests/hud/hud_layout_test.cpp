@@ -1,8 +1,11 @@
 // The level's head-up display at every screen size it must fit: each control on the screen and
 // clear of the others, of the scope's glass and of the mission controller's plates; the plates
 // where the mission controller puts them and clear of the glass; the glass round the aim point;
-// the panels centred, clear of the controls, their buttons and texts inside them and apart.
+// the panels centred, clear of the controls, their buttons and texts inside them and apart; the
+// kills plate showing the animal the level hunts, in the scenes that mix animals too.
 #include "tests/hud/hud_layout.h"
+
+#include "platform/gui/context.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -111,6 +114,65 @@ INSTANTIATE_TEST_SUITE_P(EveryLevelAndSize, HudLayout,
                            return std::string(std::get<0>(info.param)) + "_" +
                                   std::to_string(s.width) + "x" + std::to_string(s.height);
                          });
+
+// ---------------------------------------------------------------- the hunted animal
+
+struct IconCase {
+  const char* scene;
+  const char* flag;  // "" : the scene as saved, no level's row applied
+  const char* icon;  // "" : none
+};
+
+void PrintTo(const IconCase& c, std::ostream* os) {
+  *os << c.scene << " " << c.flag;
+}
+
+class KillIcon : public testing::TestWithParam<std::tuple<IconCase, ScreenSize>> {};
+
+// Level3 hunts ducks and stags, Level4 wolves, boars and eagles, the campaign's scenes lions and
+// bears beside them: the icon follows the level's row, not the scene.
+TEST_P(KillIcon, TheKillsPlateShowsTheAnimalTheLevelHuntsClearOfTheCount) {
+  const IconCase& c = std::get<0>(GetParam());
+  HudOptions options;
+  options.flag = c.flag;
+  HudWorld w(c.scene, std::get<1>(GetParam()), options);
+  const std::vector<Placed> icons = w.killIcons();
+  if (std::string(c.icon).empty()) {
+    EXPECT_TRUE(icons.empty()) << icons.front().name;
+    return;
+  }
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].name, c.icon);
+  const std::vector<Placed> plates = w.plates();
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_TRUE(inside(icons[0].rect, plates[1].rect))
+      << describe(icons[0].rect) << " outside the kills plate " << describe(plates[1].rect);
+  for (const gui::DrawCall& call : w.world->gui().lastPass()) {
+    if (call.kind != gui::DrawCall::Kind::Label) continue;
+    EXPECT_FALSE(overlaps(icons[0].rect, call.screenRect))
+        << "the icon " << describe(icons[0].rect) << " covers \"" << call.text << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnimal, KillIcon,
+    testing::Combine(
+        testing::Values(IconCase{"Level3", "Staglevel2", "textures/ui/kill_stag.png"},
+                        IconCase{"Level3", "Ducklevel1", "textures/ui/kill_duck.png"},
+                        IconCase{"Level4", "Wolflevel1", "textures/ui/kill_wolf.png"},
+                        IconCase{"Level4", "Boarlevel1", "textures/ui/kill_boar.png"},
+                        IconCase{"Level4", "Eaglelevel1", "textures/ui/kill_eagle.png"},
+                        IconCase{"Level5", "RabbitLevel1", "textures/ui/kill_rabbit.png"},
+                        IconCase{"Level8", "Lionlevel1", "textures/ui/kill_lion.png"},
+                        IconCase{"Level9", "Bear_Snow_Level1", "textures/ui/kill_bear.png"},
+                        IconCase{"Level1", "", ""}),
+        testing::Values(ScreenSize{800, 600}, ScreenSize{2400, 1080})),
+    [](const testing::TestParamInfo<std::tuple<IconCase, ScreenSize>>& info) {
+      const IconCase& c = std::get<0>(info.param);
+      const ScreenSize& s = std::get<1>(info.param);
+      return std::string(c.scene) + "_" + (std::string(c.flag).empty() ? "none" : c.flag) + "_" +
+             std::to_string(s.width) + "x" + std::to_string(s.height);
+    });
 
 }  // namespace
 }  // namespace hud_tests

@@ -26,7 +26,7 @@ struct Hunt {
 };
 
 HudOptions fixtureBuild(int32_t cash) {
-  return {HUD_FIXTURE_ASSETS, cash};
+  return {HUD_FIXTURE_ASSETS, cash, {}};
 }
 
 // Plays the hunt to its outcome and one frame past it.

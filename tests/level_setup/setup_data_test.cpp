@@ -9,6 +9,7 @@
 #include "tests/level_setup/level_world.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -39,6 +40,15 @@ std::vector<std::string> rooted(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   for (const std::string& n : names) out.push_back("/" + n);
   return out;
+}
+
+// The kill counter's icon for a row: the animal its flag names, whatever else the scene hunts.
+std::string iconOf(std::string flag) {
+  for (char& ch : flag) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* animal : {"stag", "rabbit", "wolf", "boar", "eagle", "duck", "lion", "bear"}) {
+    if (flag.rfind(animal, 0) == 0) return "textures/ui/kill_" + std::string(animal) + ".png";
+  }
+  return "no animal in " + flag;
 }
 
 struct SceneRules {
@@ -79,6 +89,7 @@ TEST_P(RealSetup, HoldsTheLevelsOfTheGamesDesign) {
     EXPECT_EQ(row.fog, want.fog);
     EXPECT_EQ(row.night, want.night);
     EXPECT_EQ(row.unlocks, !isCampaignRow(want));
+    EXPECT_EQ(row.icon.path, iconOf(want.flag));
     cameras = cameras || row.camera;
   }
   EXPECT_EQ(pathOf(t.player), cameras ? "/Player" : "");
@@ -275,6 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SetupCampaignFlagUnlocks", 12, "needs unlocks: false"},
         BrokenCase{"SetupCameraWithoutPlayer", 10, "needs the set-up's player"},
         BrokenCase{"SetupBadEvaluation", 7, "expected firstPerAnimal or everyRow"},
+        BrokenCase{"SetupRowWithoutIcon", 13, "a set-up row needs a kill icon"},
+        BrokenCase{"SetupIconMissing", 13, "asset \"textures/kill_unicorn.png\" not found"},
         BrokenCase{"data/buttons_unknown_flag.yaml", 3, "\"Staglevel9\" is not a level flag"},
         BrokenCase{"data/buttons_flag_twice.yaml", 3, "Staglevel3 has a row already at line 2"},
         BrokenCase{"data/buttons_no_scene.yaml", 3, "no scene \"Level7\""},

@@ -22,7 +22,8 @@ using progress::Animal;
 SetupTable tableOf(Evaluation evaluation, std::vector<std::string> flags) {
   SetupTable t;
   t.evaluation = evaluation;
-  for (std::string& f : flags) t.rows.push_back(SetupRow{std::move(f), {}, false, false, true, {}});
+  for (std::string& f : flags)
+    t.rows.push_back(SetupRow{std::move(f), {}, false, false, true, {}, {}});
   return t;
 }
 
@@ -92,7 +93,7 @@ struct SmallSetup {
     return out;
   }
   SetupRow& addRow(const std::string& flag, const std::string& active) {
-    SetupRow row{flag, {}, false, false, true, {}};
+    SetupRow row{flag, {}, false, false, true, {}, {}};
     for (const std::string& name : expandNames(active))
       row.active.push_back(w.object("/" + name).ref());
     table.rows.push_back(std::move(row));
@@ -176,7 +177,7 @@ TEST(SetupRules, AFlagNamesItsAnimalsLevelWithItsCapitals) {
 
 TEST(SetupRules, UnlockGroupsFollowTheRowsPerAnimalAndSkipRowsThatSayNo) {
   SetupTable t = tableOf(Evaluation::FirstPerAnimal, kFlags);
-  t.rows.push_back(SetupRow{"Eaglelevel2", {}, false, false, false, {}});
+  t.rows.push_back(SetupRow{"Eaglelevel2", {}, false, false, false, {}, {}});
   const std::vector<level::UnlockGroup> groups = level::unlockGroups(t);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].animal, Animal::Wolf);

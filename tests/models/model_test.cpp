@@ -13,10 +13,17 @@
 namespace models_tests {
 namespace {
 
-constexpr int kMaxParts = 20;
+constexpr int kMaxParts = 24;              // each part is one more instance to draw
 constexpr int kSamples = 48;               // moments checked along each clip
 constexpr float kGroundTolerance = 0.05f;  // metres a foot may press into the ground
 constexpr float kRestGroundTolerance = 0.01f;
+// How deep a joint lies in both parts it joins (shapeDepth: 1 is the surface), so that the parts
+// overlap around it however far it bends.
+constexpr float kJointDepth = 0.9f;
+// A dead animal's feet lie at most this share of their standing distance from the body's axis:
+// the legs are folded, not stretched out stiff.
+constexpr float kFoldedReach = 0.75f;
+constexpr float kBodyOnGround = 0.08f;  // metres between a corpse's body and the ground
 
 class ModelFile : public ::testing::TestWithParam<Species> {
  protected:
@@ -44,6 +51,31 @@ class ModelFile : public ::testing::TestWithParam<Species> {
       if (model.rig.part(i).name.starts_with("leg")) out.push_back(i);
     }
     return out;
+  }
+
+  // A leg's foot: the far end, along its own -Y, of the last shaped part below the leg's hip.
+  glm::vec3 foot(int leg, const std::vector<glm::mat4>& world) const {
+    int last = leg;
+    for (int i = leg + 1; i < model.rig.size(); ++i) {
+      if (descendsFrom(i, leg) && model.rig.part(i).shape.kind != anim::ShapeKind::None) last = i;
+    }
+    const anim::Shape& shape = model.rig.part(last).shape;
+    const glm::vec3 end = shape.offset - glm::vec3(0, 0.5f * shape.size.y, 0);
+    return glm::vec3(world.at(last) * glm::vec4(end, 1.0f));
+  }
+  bool descendsFrom(int part, int ancestor) const {
+    for (int p = model.rig.part(part).parent; p >= 0; p = model.rig.part(p).parent) {
+      if (p == ancestor) return true;
+    }
+    return false;
+  }
+  // Distance of a point from the body's long axis (the Root shape's own Z through its centre).
+  float fromBodyAxis(const glm::vec3& point, const std::vector<glm::mat4>& world) const {
+    const glm::mat4& body = world.at(root);
+    const glm::vec3 centre(body * glm::vec4(model.rig.part(root).shape.offset, 1.0f));
+    const glm::vec3 axis = glm::normalize(glm::vec3(body[2]));
+    const glm::vec3 d = point - centre;
+    return glm::length(d - glm::dot(d, axis) * axis);
   }
 
   anim::Model model;
@@ -139,6 +171,56 @@ TEST_P(ModelFile, DeathClipsEndLyingOnTheSideAndStayDown) {
     const Bounds all = modelBounds(model, world);
     EXPECT_GE(all.min.y, -kGroundTolerance) << name;
     EXPECT_LE(all.min.y, 0.1f) << name << ": the body ends above the ground";
+  }
+}
+
+// A joint deep in both parts keeps them joined at any angle, since a part turns about its joint.
+TEST_P(ModelFile, JointsLieInsideBothPartsTheyJoinInEveryPose) {
+  for (const anim::Part& part : model.rig.parts()) {
+    if (part.parent < 0 || part.shape.kind == anim::ShapeKind::None) continue;
+    if (model.rig.part(part.parent).shape.kind == anim::ShapeKind::None) continue;
+    EXPECT_LE(shapeDepth(part.shape, glm::vec3(0)), kJointDepth)
+        << part.name << " does not reach back over its joint";
+  }
+  std::vector<const anim::Clip*> poses{nullptr};
+  for (const anim::Clip& c : model.clips) poses.push_back(&c);
+  for (int i = 0; i < model.rig.size(); ++i) {
+    const anim::Part& part = model.rig.part(i);
+    if (part.parent < 0 || part.shape.kind == anim::ShapeKind::None) continue;
+    const anim::Shape& parentShape = model.rig.part(part.parent).shape;
+    if (parentShape.kind == anim::ShapeKind::None) continue;
+    float deepest = 0.0f;  // the shallowest the joint gets, as a depth in the parent
+    std::string where = "the rest pose";
+    for (const anim::Clip* c : poses) {
+      for (int s = 0; s <= (c ? kSamples : 0); ++s) {
+        const float t = c ? c->length * s / kSamples : 0.0f;
+        const auto world = posed(c, t);
+        const glm::vec4 joint = glm::inverse(world.at(part.parent)) * world.at(i)[3];
+        const float depth = shapeDepth(parentShape, glm::vec3(joint));
+        if (depth > deepest) {
+          deepest = depth;
+          if (c) where = c->name + " at " + std::to_string(t) + " s";
+        }
+      }
+    }
+    EXPECT_LE(deepest, kJointDepth)
+        << part.name << " comes off " << model.rig.part(part.parent).name << " in " << where;
+  }
+}
+
+TEST_P(ModelFile, DeathClipsFoldTheLegsAndLayTheBodyOnTheGround) {
+  const auto standing = posed(nullptr, 0);
+  for (const std::string& name : GetParam().deaths) {
+    const auto world = posed(&clip(name), clip(name).length);
+    const float body = shapeBounds(model.rig.part(root).shape, world.at(root)).min.y;
+    EXPECT_LE(body, kBodyOnGround) << name << ": the body is propped above the ground";
+    for (int leg : legs()) {
+      if (model.rig.part(leg).parent != root) continue;
+      const float reach = fromBodyAxis(foot(leg, world), world);
+      const float stood = fromBodyAxis(foot(leg, standing), standing);
+      EXPECT_LE(reach, kFoldedReach * stood)
+          << name << ": " << model.rig.part(leg).name << " sticks out from the body";
+    }
   }
 }
 

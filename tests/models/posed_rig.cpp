@@ -64,6 +64,28 @@ Bounds modelBounds(const anim::Model& model, const std::vector<glm::mat4>& world
   return all;
 }
 
+float shapeDepth(const anim::Shape& shape, const glm::vec3& point) {
+  const glm::vec3 q = (point - shape.offset) / (0.5f * shape.size);
+  const float radial = std::hypot(q.x, q.z);
+  switch (shape.kind) {
+    case anim::ShapeKind::Box:
+      return std::max({std::abs(q.x), std::abs(q.y), std::abs(q.z)});
+    case anim::ShapeKind::Ellipsoid:
+      return glm::length(q);
+    case anim::ShapeKind::Cylinder:
+      return std::max(radial, std::abs(q.y));
+    case anim::ShapeKind::Cone: {
+      // The radius shrinks from 1 at the base (y = -1) to 0 at the apex (y = 1).
+      const float radius = 0.5f * (1.0f - q.y);
+      if (radius <= 0.0f) return q.y >= 1.0f && radial == 0.0f ? 1.0f : 2.0f;
+      return std::max(radial / radius, std::abs(q.y));
+    }
+    case anim::ShapeKind::None:
+      break;
+  }
+  return 2.0f;
+}
+
 float degreesBetween(const glm::quat& a, const glm::quat& b) {
   const float d = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
   return glm::degrees(2.0f * std::acos(d));

@@ -28,6 +28,10 @@ Bounds shapeBounds(const anim::Shape& shape, const glm::mat4& world);
 // Around every part that has a shape.
 Bounds modelBounds(const anim::Model& model, const std::vector<glm::mat4>& world);
 
+// How deep a point of the part's own space lies in its shape: 0 at the shape's centre (its axis
+// for cylinders and cones), 1 on its surface, above 1 outside.
+float shapeDepth(const anim::Shape& shape, const glm::vec3& point);
+
 // Degrees between two rotations.
 float degreesBetween(const glm::quat& a, const glm::quat& b);
 

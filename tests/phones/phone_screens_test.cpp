@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libgallium\n";
@@ -37,24 +40,97 @@ const Screen kScreens[] = {
     {1280, 720, 267.0f},   // a 5.5" phone
 };
 
-// A scene as the player sees it: loaded, then these buttons pressed (a second apart). A screen
-// whose controls are not yet laid out for fingers lists its small ones instead of failing.
+// How a level row ends before its shot: not at all, the kill target met, or the player's health
+// gone; on a campaign run the outcome panels carry the way back to the campaign map.
+enum class Ending { None, Won, Lost };
+
+// A scene as the player sees it: loaded on a save holding `keys`, then these controls pressed (a
+// second and a half apart) and the hunt ended, showing the object `shows`. A press names a
+// retained-UI control by its path, or an immediate-mode button by its style ("gui:NextButton"). A
+// screen whose controls are not yet laid out for fingers lists its small ones instead of failing.
 enum class Fingers { Sized, Listed };
 struct Row {
   const char* name;
   const char* scene;
-  std::vector<const char*> presses;
+  std::vector<const char*> presses = {};
+  std::vector<std::pair<const char*, int32_t>> keys = {};
   Fingers fingers = Fingers::Sized;
+  Ending ending = Ending::None;
+  bool campaignRun = false;
+  const char* shows = nullptr;
+  float settle = 1.0f;  // seconds from the load to the first press or the shot
 };
 const Row kRows[] = {
     {"splash", "Splash", {}},
-    {"main_menu", "Newmenu_OLD", {}, Fingers::Listed},
-    {"animal_selection", "AnimalSelection", {}, Fingers::Listed},
-    {"level_selection", "LevelSelection", {}, Fingers::Listed},
+    {.name = "main_menu", .scene = "Newmenu_OLD", .fingers = Fingers::Listed},
+    {.name = "animal_selection", .scene = "AnimalSelection", .fingers = Fingers::Listed},
+    {.name = "level_selection", .scene = "LevelSelection", .fingers = Fingers::Listed},
+    {"gun_selection", "GunSelection", {}},
+    {.name = "gun_selection_to_buy",
+     .scene = "GunSelection",
+     .presses = {"/Canvas/Next"},
+     .shows = "/Guns/Gun2/Buy"},
+    // Its Play, Rate and More buttons have slid in after about 2.3 s.
+    {.name = "classic_menu", .scene = "Menu", .presses = {}, .settle = 3.0f},
+    // Six levels open: the first page all open, the second half open.
+    {"classic_level_list", "LevelList", {}, {{"LastLevel", 6}}},
+    {"classic_level_list_page2", "LevelList", {"gui:NextButton"}, {{"LastLevel", 6}}},
+    // Seven campaign levels won, the cash to buy the next.
+    {"campaign_map", "CampaignMap", {}, {{"LastLevel", 8}, {"Earnings", 5000}}},
+    {"campaign_map_description",
+     "CampaignMap",
+     {"gui:levelstyle2"},
+     {{"LastLevel", 8}, {"Earnings", 5000}}},
+    {"classic_hub", "Newmenu", {}},
+    {"game_hub", "Game", {}},
     {"hud_intro", "Level1", {}},
     {"hud_hunting", "Level1", {"/Canvas/Intro/Start"}},
-    {"hud_paused", "Level1", {"/Canvas/Intro/Start", "/Canvas/Hud/Pause"}},
+    {.name = "hud_paused",
+     .scene = "Level1",
+     .presses = {"/Canvas/Intro/Start", "/Canvas/Hud/Pause"},
+     .shows = "/Canvas/PauseMenu"},
+    {.name = "mission_complete",
+     .scene = "Level1",
+     .presses = {"/Canvas/Intro/Start"},
+     .ending = Ending::Won,
+     .shows = "/Canvas/MissionCom"},
+    {.name = "mission_failed",
+     .scene = "Level1",
+     .presses = {"/Canvas/Intro/Start"},
+     .ending = Ending::Lost,
+     .shows = "/Canvas/MissionFail"},
+    {.name = "mission_complete_campaign",
+     .scene = "Level1",
+     .presses = {"/Canvas/Intro/Start"},
+     .ending = Ending::Won,
+     .campaignRun = true,
+     .shows = "/Canvas/MissionCom/CampaignMap"},
+    {.name = "mission_failed_campaign",
+     .scene = "Level1",
+     .presses = {"/Canvas/Intro/Start"},
+     .ending = Ending::Lost,
+     .campaignRun = true,
+     .shows = "/Canvas/MissionFail/CampaignMap"},
 };
+
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
+void PrintTo(const Screen& screen, std::ostream* os) {
+  *os << screen.width << "x" << screen.height;
+}
+
+// The centre of the last GUI pass's button drawn in `style`.
+glm::vec2 centreOfGuiButton(engine::World& world, const std::string& style) {
+  for (const gui::DrawCall& call : world.gui().lastPass()) {
+    if (call.kind == gui::DrawCall::Kind::Button && call.styleName == style) {
+      return {call.screenRect.x + call.screenRect.width / 2.0f,
+              call.screenRect.y + call.screenRect.height / 2.0f};
+    }
+  }
+  throw std::runtime_error("no immediate-mode button in style " + style + " in " +
+                           world.sceneName());
+}
 
 struct Control {
   std::string name;
@@ -105,10 +181,24 @@ class PhoneScreens : public testing::TestWithParam<std::tuple<Row, Screen>> {
     if (!context) GTEST_SKIP() << "no OpenGL context can be made here: " << error;
     const auto& [row, screen] = GetParam();
     w = std::make_unique<PhoneWorld>(row.scene, screen.width, screen.height);
-    w->seconds(1.0f);
-    for (const char* path : row.presses) {
-      w->tap(w->centreOf(path));
+    if (!row.keys.empty()) {
+      for (const auto& [key, value] : row.keys) w->store.setInt(key, value);
+      w->world->loadNow(row.scene);
+    }
+    level::PlayState& play = level::playState(*w->world);
+    if (row.campaignRun) play.campaignLevel = 1;
+    w->seconds(row.settle);
+    for (const std::string press : row.presses) {
+      constexpr std::string_view kGui = "gui:";
+      w->tap(press.starts_with(kGui) ? centreOfGuiButton(*w->world, press.substr(kGui.size()))
+                                     : w->centreOf(press));
       w->seconds(1.5f);
+    }
+    if (row.ending == Ending::Won) play.killedanimals = play.totalanimals;
+    if (row.ending == Ending::Lost) play.playerhealth = 0.0f;
+    if (row.ending != Ending::None) w->seconds(3.0f);
+    if (row.shows) {
+      ASSERT_TRUE(w->object(row.shows).activeInHierarchy()) << row.shows;
     }
   }
   render::OffscreenContext* context = nullptr;
@@ -158,8 +248,8 @@ TEST_P(PhoneScreens, TheImmediateModePassStaysOnTheScreen) {
         << "\"" << call.text << "\" " << describe(call.screenRect);
     if (call.kind == gui::DrawCall::Kind::Button &&
         std::min(call.screenRect.width, call.screenRect.height) < screen.touchPixels()) {
-      std::cout << "under 7 mm: immediate-mode button \"" << call.text << "\" "
-                << describe(call.screenRect) << "\n";
+      std::cout << "under 7 mm: immediate-mode button \"" << call.text << "\" style "
+                << call.styleName << " " << describe(call.screenRect) << "\n";
     }
   }
 }

@@ -1,6 +1,7 @@
 // The standard death of the kinds that die by the last body-hit name: once, with the kind's
-// clip and sound, collider off and tag "deadbody"; a dead animal only snaps to the ground. Two
-// animals with one hit name die from one hit; a head hit kills none of them.
+// clip and sound, collider off and tag "deadbody"; a dead animal only snaps to the ground, and
+// one shot on a hillside lies along it. Two animals with one hit name die from one hit; a head
+// hit kills none of them.
 #include "animals/patrol/patrol_animal.h"
 #include "level/dragon_counter.h"
 #include "level/player/fps_input_controller.h"
@@ -8,6 +9,8 @@
 #include "tests/predators/predator_world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -87,6 +90,31 @@ TEST(Death, AHeadHitKillsNoneOfTheAnimalsThatWatchTheBodyHitName) {
   EXPECT_FALSE(w.component<animals::PatrolAnimal>("/Rabbit").death);
   EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
   EXPECT_EQ(w.clip("/Rabbit"), "run");
+}
+
+// Degrees between two directions.
+float degreesBetween(glm::vec3 a, glm::vec3 b) {
+  const float c = glm::dot(glm::normalize(a), glm::normalize(b));
+  return glm::degrees(std::acos(std::clamp(c, -1.0f, 1.0f)));
+}
+
+TEST(Death, AnAnimalShotOnAHillsideLiesAlongTheSlopeFacingTheWayItWent) {
+  PredatorWorld w("Slope");
+  w.frames(30);
+  const engine::Transform& wolf = w.object("/Wolf").transform();
+  const glm::vec3 heading = wolf.rotation() * glm::vec3(0, 0, 1);
+  ASSERT_LT(degreesBetween(wolf.rotation() * engine::kUp, engine::kUp), 0.5f) << "walks upright";
+  // The shot that struck was fired: the wolf stops its patrol as it dies.
+  level::playState(*w.world).firestatus = true;
+  w.strike("/Wolf");
+  w.frames(1);
+  ASSERT_TRUE(w.component<animals::PatrolAnimal>("/Wolf").death);
+  w.seconds(2.0f);
+  // The hill climbs 36.4 m per 100 m towards +X.
+  const glm::vec3 slope = glm::normalize(glm::vec3(-0.364f, 1.0f, 0.0f));
+  EXPECT_LT(degreesBetween(wolf.rotation() * engine::kUp, slope), 1.0f);
+  const glm::vec3 now = wolf.rotation() * glm::vec3(0, 0, 1);
+  EXPECT_LT(degreesBetween({now.x, 0, now.z}, {heading.x, 0, heading.z}), 3.0f);
 }
 
 }  // namespace

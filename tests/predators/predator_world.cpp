@@ -4,6 +4,7 @@
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
 #include "level/gui_score.h"
+#include "level/kill_label.h"
 #include "level/player/fps_input_controller.h"
 #include "level/player_health.h"
 #include "platform/animation/components/animation.h"
@@ -28,6 +29,8 @@ PredatorWorld::PredatorWorld(const std::string& scene) {
   ui::registerUiComponents();
   shooter::registerShooterComponents();
   animals::registerAnimalComponents();
+  // The kill label's own, which the stags' label template carries.
+  engine::ComponentRegistry::global().add<level::KillLabel>();
   engine::WorldSettings settings;
   settings.assetRoot = PREDATOR_FIXTURE_ASSETS;
   settings.fixedDeltaTime = 1.0f / 60.0f;

@@ -22,16 +22,17 @@ TEST_P(UnitShape, FillsTheUnitCubeWithOutwardFacingTriangles) {
   ASSERT_EQ(mesh.size(), static_cast<size_t>(GetParam().triangles) * 3);
   glm::vec3 low(1e9f), high(-1e9f);
   for (size_t i = 0; i < mesh.size(); i += 3) {
-    const glm::vec3 centroid =
-        (mesh[i].position + mesh[i + 1].position + mesh[i + 2].position) / 3.0f;
-    const glm::vec3 n = mesh[i].normal;
-    EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
-    // Convex shapes around the origin: a face's normal points away from the centre.
-    EXPECT_GT(glm::dot(n, centroid), 0.0f) << "triangle " << i / 3;
+    const glm::vec3 a = mesh[i].position, b = mesh[i + 1].position, c = mesh[i + 2].position;
+    const glm::vec3 face = glm::normalize(glm::cross(b - a, c - a));
+    // Convex shapes around the origin: a face winds outwards, away from the centre.
+    EXPECT_GT(glm::dot(face, (a + b + c) / 3.0f), 0.0f) << "triangle " << i / 3;
     for (int k = 0; k < 3; ++k) {
-      low = glm::min(low, mesh[i + k].position);
-      high = glm::max(high, mesh[i + k].position);
-      EXPECT_EQ(mesh[i + k].normal, n) << "flat shaded";
+      const render::MeshVertex& v = mesh[i + k];
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+      // A vertex normal leans the way its face looks: smoothing never turns one inside out.
+      EXPECT_GT(glm::dot(v.normal, face), 0.5f) << "triangle " << i / 3;
     }
   }
   // Round shapes are polygons inside their circle: they may fall a little short of it.
@@ -43,6 +44,40 @@ TEST_P(UnitShape, FillsTheUnitCubeWithOutwardFacingTriangles) {
   }
   EXPECT_FLOAT_EQ(high.y, 0.5f) << "the top";
   EXPECT_FLOAT_EQ(low.y, -0.5f) << "the bottom";
+}
+
+// Each vertex's normal is the true surface's there: boxes and the caps of cylinders and cones
+// are flat, ellipsoids and the sides of cylinders and cones are smooth, so a round part shades
+// without facets and the same point on two neighbouring triangles has one normal.
+TEST_P(UnitShape, NormalsAreThoseOfTheTrueSurface) {
+  const render::TriangleList mesh = render::unitShapeMesh(GetParam().kind);
+  for (const render::MeshVertex& v : mesh) {
+    const glm::vec3 p = v.position;
+    const bool cap = std::abs(std::abs(v.normal.y) - 1.0f) < 1e-5f;
+    glm::vec3 expected;
+    switch (GetParam().kind) {
+      case anim::ShapeKind::Ellipsoid:
+        expected = glm::normalize(p);
+        break;
+      case anim::ShapeKind::Cylinder:
+        expected = cap ? glm::vec3(0, v.normal.y, 0) : glm::normalize(glm::vec3(p.x, 0, p.z));
+        break;
+      case anim::ShapeKind::Cone:
+        if (cap) {
+          expected = {0, -1, 0};
+        } else if (p.y < 0.49f) {
+          // The side leans back by the slope: half a unit of radius per unit of height.
+          expected = glm::normalize(glm::vec3(p.x, 0.25f, p.z));
+        } else {
+          continue;  // the apex has no single normal
+        }
+        break;
+      default:
+        continue;  // a box's faces: checked above
+    }
+    EXPECT_NEAR(glm::distance(v.normal, expected), 0.0f, 1e-4f)
+        << p.x << ", " << p.y << ", " << p.z;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

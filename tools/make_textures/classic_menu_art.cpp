@@ -1,5 +1,6 @@
 #include "tools/make_textures/classic_menu_art.h"
 
+#include "tools/make_textures/digits.h"
 #include "tools/make_textures/palette.h"
 #include "tools/make_textures/ui_art.h"
 
@@ -255,11 +256,8 @@ void levelPicture(Raster& r) {
   r.paint(circle({c.x, s.y * 0.34f}, 30.0f), withAlpha(kInk, 0.55f));
   r.paint(outline(circle({c.x, s.y * 0.34f}, 30.0f), 2.0f), kGold);
   r.paint(outline(body, 2.0f), kGold);
-  // The level's number as tally strokes under the scope ring.
-  for (int i = 0; i < n; ++i) {
-    const float x = c.x - 4.5f * static_cast<float>(n - 1) + 9.0f * static_cast<float>(i);
-    r.paint(segment({x, s.y * 0.25f}, {x, s.y * 0.43f}, 2.2f), kCream);
-  }
+  // The level's number inside the scope ring.
+  drawNumber(r, n, {c.x, s.y * 0.34f}, {16.0f, 30.0f}, 2.6f, kCream);
 }
 void lockedPicture(Raster& r) {
   const glm::vec2 s = r.designSize();

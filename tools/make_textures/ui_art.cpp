@@ -91,33 +91,6 @@ void heartIcon(Raster& r, glm::vec2 c, float size) {
   r.paint(outline(heart, 0.7f), withAlpha(kInk, 0.5f));
 }
 
-// A stag's head, front on, `size` from the muzzle to the antler tips.
-Shape stagHead(glm::vec2 c, float size) {
-  auto at = [&](float x, float y) { return c + glm::vec2(x, y) * size; };
-  const Shape face = polygon(
-      {at(-0.16f, -0.08f), at(0.16f, -0.08f), at(0.09f, 0.3f), at(0.0f, 0.4f), at(-0.09f, 0.3f)});
-  const Shape ears = unite(polygon({at(-0.14f, -0.06f), at(-0.4f, -0.14f), at(-0.15f, 0.06f)}),
-                           polygon({at(0.14f, -0.06f), at(0.4f, -0.14f), at(0.15f, 0.06f)}));
-  const float w = 0.03f * size;
-  Shape antlers = segment(at(-0.1f, -0.1f), at(-0.28f, -0.55f), w);
-  antlers = unite(antlers, segment(at(-0.2f, -0.34f), at(-0.4f, -0.4f), w));
-  antlers = unite(antlers, segment(at(-0.26f, -0.5f), at(-0.2f, -0.62f), w));
-  antlers = unite(antlers, segment(at(0.1f, -0.1f), at(0.28f, -0.55f), w));
-  antlers = unite(antlers, segment(at(0.2f, -0.34f), at(0.4f, -0.4f), w));
-  antlers = unite(antlers, segment(at(0.26f, -0.5f), at(0.2f, -0.62f), w));
-  return unite(unite(face, ears), antlers);
-}
-
-void crosshairIcon(Raster& r, glm::vec2 c, float radius) {
-  r.paint(circle(c, radius), withAlpha(kInk, 0.35f));
-  r.paint(stagHead(c + glm::vec2(0.0f, 0.06f * radius), 1.45f * radius), withAlpha(kGold, 0.9f));
-  r.paint(outline(circle(c, radius), 1.3f), kCream);
-  for (glm::vec2 d : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
-    r.paint(segment(c + d * (radius * 0.62f), c + d * (radius * 1.18f), 1.3f), kCream);
-  }
-  r.paint(circle(c, 2.2f), kRed);
-}
-
 // A cartridge standing up, its bullet's tip at the top.
 void cartridge(Raster& r, glm::vec2 c, float size, Rgba colour) {
   auto at = [&](float x, float y) { return c + glm::vec2(x, y) * size; };
@@ -148,7 +121,6 @@ void drawTimerHealthPlate(Raster& r) {
 
 void drawKillsPlate(Raster& r) {
   plate(r, 16.0f);
-  crosshairIcon(r, {50.0f, 48.0f}, 28.0f);
 }
 
 void drawFireButton(Raster& r, bool pressed) {

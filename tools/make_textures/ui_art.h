@@ -10,7 +10,8 @@ namespace ui_art {
 // The mission controller's left plate: the countdown in its upper row, the player's health in
 // its lower one, a clock and a heart in the icon column at the left (236 × 170).
 void drawTimerHealthPlate(Raster& r);
-// The right plate: the kill count, with a stag's head in a crosshair at the left (236 × 96).
+// The right plate: the kill count, its left end left clear for the level's animal icon
+// (animal_icons.h) that the HUD draws over it (236 × 96).
 void drawKillsPlate(Raster& r);
 // The round red trigger with a cartridge on it (120 × 120); pressed is darker and sunk.
 void drawFireButton(Raster& r, bool pressed);

@@ -1,5 +1,6 @@
 #include "tools/make_textures/ui_textures.h"
 
+#include "tools/make_textures/animal_icons.h"
 #include "tools/make_textures/campaign_art.h"
 #include "tools/make_textures/classic_menu_art.h"
 #include "tools/make_textures/gun_art.h"
@@ -37,6 +38,10 @@ void menuPanel(Raster& r) {
 void introPanel(Raster& r) {
   drawPanel(r, 72.0f);
 }
+// The pause panel is taller, for the look speed below its buttons.
+void pausePanel(Raster& r) {
+  drawPanel(r, 82.0f);
+}
 // The main menu's shop: its heading in the top 56 design pixels.
 void shopPanel(Raster& r) {
   drawPanel(r, 56.0f);
@@ -67,6 +72,7 @@ const std::array kFixedTextures{
     UiTexture{"zoom_button_pressed.png", {100, 100}, 2.0f, zoomPressed},
     UiTexture{"panel.png", {400, 400}, 2.0f, menuPanel},
     UiTexture{"intro_panel.png", {500, 300}, 2.0f, introPanel},
+    UiTexture{"pause_panel.png", {400, 480}, 2.0f, pausePanel},
     UiTexture{"scope_overlay.png", {1024, 1024}, 1.0f, drawScopeOverlay},
     UiTexture{"shop_panel.png", {1000, 530}, 1.5f, shopPanel},
     UiTexture{"gun1.png", {240, 90}, 2.0f, rifle<1>},
@@ -100,7 +106,7 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
       all.push_back({"campaign_level" + std::to_string(level) + suffix + ".png",
                      {72, 98},
                      2.0f,
-                     [level, state](Raster& r) { drawLevelMarker(r, level, state); }});
+                     [level, state = state](Raster& r) { drawLevelMarker(r, level, state); }});
     }
   }
   struct Button {
@@ -114,7 +120,7 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
                           Button{"campaign_buy", {220, 70}, drawBuyButton}}) {
     for (const auto& [suffix, state] : kStates) {
       all.push_back({std::string(b.name) + suffix + ".png", b.size, 2.0f,
-                     [draw = b.draw, state](Raster& r) { draw(r, state); }});
+                     [draw = b.draw, state = state](Raster& r) { draw(r, state); }});
     }
   }
   all.push_back({"campaign_description.png", {1024, 768}, 1.0f, drawDescriptionCard});
@@ -126,6 +132,12 @@ void addCampaignTextures(std::vector<UiTexture>& all) {
 
 std::vector<UiTexture> allTextures() {
   std::vector<UiTexture> all(kFixedTextures.begin(), kFixedTextures.end());
+  for (const KillIcon& icon : kKillIcons) {
+    all.push_back({"kill_" + std::string(icon.name) + ".png",
+                   {64, 64},
+                   2.0f,
+                   [species = icon.species](Raster& r) { drawKillIcon(r, species); }});
+  }
   addCampaignTextures(all);
   const std::span<const UiTexture> classic = classicMenuTextures();
   all.insert(all.end(), classic.begin(), classic.end());
