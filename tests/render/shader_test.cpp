@@ -144,8 +144,12 @@ struct Program {
   std::vector<std::string> includes;
 };
 const Program kPrograms[] = {
-    {"effect.vert", "effect.frag", {}}, {"model.vert", "model.frag", {"lighting.glsl"}},
-    {"sky.vert", "sky.frag", {}},       {"terrain.vert", "terrain.frag", {"lighting.glsl"}},
+    {"effect.vert", "effect.frag", {}},
+    {"model.vert", "model.frag", {"lighting.glsl"}},
+    {"sky.vert", "sky.frag", {}},
+    {"sky.vert", "sky_plain.frag", {}},
+    {"terrain.vert", "terrain.frag", {"lighting.glsl"}},
+    {"shadow.vert", "shadow.frag", {"lighting.glsl"}},
     {"ui.vert", "ui.frag", {}},
 };
 
