@@ -3,11 +3,11 @@
 //   1. the time from loading the busiest level (Level4 with no level flag: every animal of it
 //      active) to its first rendered frame;
 //   2. frames per second of Renderer::drawFrame on that level while the hunt runs;
-//   3. the raw limit: every terrain, model, grass and water triangle of the level in one static
-//      vertex buffer, drawn with the game's own world shader (terrain.vert/frag as the ground
-//      beyond the grain's reach uses them: the same light, fog and detail texture) and one draw
-//      call per frame into the same framebuffer (RGBA8, 24-bit depth, depth test and back-face
-//      culling on), no game: no sky, no effects, no HUD;
+//   3. the raw limit: every terrain, model, grass and water triangle of the level, and the parts'
+//      shadow patches on the ground, in one static vertex buffer, drawn with the game's own world
+//      shader (terrain.vert/frag as the ground beyond the grain's reach uses them: the same light,
+//      fog and detail texture) and one draw call per frame into the same framebuffer (RGBA8,
+//      24-bit depth, depth test and back-face culling on), no game: no sky, no effects, no HUD;
 //   4. the raw floor: the same buffer and draw with a shader nothing can undercut, the
 //      view-projection and each triangle's own colour, unlit.
 // The game and the raw draws take turns in a few rounds, so that other work on the machine
@@ -19,6 +19,7 @@
 #include "platform/physics/components/physics_system.h"
 #include "platform/physics/components/terrain.h"
 #include "platform/render/camera.h"
+#include "platform/render/contact_shadows.h"
 #include "platform/render/grass_mesh.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/renderer.h"
@@ -85,6 +86,27 @@ std::vector<render::TerrainVertex> staticGeometry(engine::World& world) {
       const glm::vec3 n = glm::normalize(instance.normalMatrix * v.normal);
       out.push_back({p, n, glm::vec3(instance.color), 0.0f});
     }
+  }
+  // The parts' soft shadows, as the game lays them over the ground.
+  const auto& terrains = physics::systemOf(world).terrains();
+  const render::Camera* camera = render::Camera::main(world);
+  if (terrains.empty() || !camera) return out;
+  const render::SceneLighting light = render::sceneLighting(world.app(), camera->clearColor);
+  const auto groundAt = [&](float x, float z) { return terrains.front()->heightAt(x, z); };
+  std::vector<render::ShadowVertex> vertices;
+  std::vector<unsigned> indices;
+  for (const anim::ModelPart* part : snapshot.parts()) {
+    render::PartInstance instance;
+    render::ShadowPatch patch;
+    if (!render::partInstance(*part, instance)) continue;
+    const glm::vec3 centre(instance.model[3]);
+    if (render::shadowPatch(instance.model, groundAt(centre.x, centre.z), light.sunDirection,
+                            light.shadowDarkness, patch)) {
+      render::appendShadowMesh(patch, groundAt, vertices, indices);
+    }
+  }
+  for (const unsigned i : indices) {
+    out.push_back({vertices[i].position, {0.0f, 1.0f, 0.0f}, glm::vec3(0.5f), 0.0f});
   }
   return out;
 }

@@ -1,15 +1,16 @@
-// The sky: from the horizon colour at eye level up to the top colour overhead; below the
-// horizon (seen over a terrain's edge) the horizon colour, a little darker.
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
+// The sky's colour from its grid (sky.vert), and the sun's or the moon's sharp disc over it.
+uniform vec3 uDiscDirection;  // towards the sun or moon, unit length
+uniform vec3 uDiscColor;
+uniform float uDiscRadius;    // radians
 
 in vec3 vDirection;
+in vec3 vColor;
+in float vThrough;
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-  float up = vDirection.y * inversesqrt(dot(vDirection, vDirection));
-  vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(clamp(up * 1.6, 0.0, 1.0)))
-                         : uSkyHorizon * (1.0 - 0.15 * clamp(-up * 4.0, 0.0, 1.0));
-  fragColor = vec4(color, 1.0);
+  vec3 chord = normalize(vDirection) - uDiscDirection;
+  float disc = 1.0 - smoothstep(uDiscRadius * 0.85, uDiscRadius, length(chord));
+  fragColor = vec4(vColor + uDiscColor * (disc * vThrough), 1.0);
 }

@@ -30,9 +30,10 @@ void main() {
   float dry = clamp(mid.g * 0.7 + far.a * 0.6 - 0.35 + 0.4 * aHeight, 0.0, 1.0);
   vec3 grass = mix(vec3(0.86, 1.04, 0.82), vec3(1.16, 1.04, 0.8), dry) * (0.89 + 0.22 * far.a);
   vec3 tint = mix(grass, vec3(0.78 + 0.5 * mid.b), vRock);
-  // Drifts keep the snow from reading as a flat white sheet.
-  float drift = 0.9 + 0.16 * mid.g;
-  vec3 snowTint = mix(vec3(drift, drift, drift * 1.03), tint, vRock * 0.5);
+  // Drifts keep the snow from reading as a flat white sheet, and a touch of warmth keeps it
+  // from melting into a pale blue sky.
+  float drift = 0.91 + 0.14 * mid.g;
+  vec3 snowTint = mix(drift * vec3(1.0, 0.98, 0.93), tint, vRock * 0.5);
 
   // Snow creeps down from the tops as uSnow grows. Its line is soft over a few metres of
   // height, so working it out at the vertices draws the same.

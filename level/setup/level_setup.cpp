@@ -51,6 +51,7 @@ const SetupRow* applySetup(engine::World& world, const SetupTable& table) {
       world.app().fog().enabled = true;
       world.app().fog().color = kNightFog;
       world.app().ambientLight() = kNightAmbient;
+      world.app().sky().night = true;
     }
     for (const engine::Ref<engine::GameObject>& object : table.switched) {
       if (object) object->setActive(listed(row->active, object.get()));

@@ -1,11 +1,11 @@
 // The set-up component of every level scene. Once per scene load it reads the level flags and
 // applies the rows of its table that apply (see SetupTable): it puts the time scale back to 1
 // when the table says so, then for each row moves the player to the row's camera point (position,
-// then rotation), turns the fog on for a fog row (the dark fog and light of night for a night
-// row), and activates the row's objects while deactivating every other switched object. A scene
-// started with none of its flags at 1 keeps every object, and the player, as the scene placed
-// them. The last row applied names the animal the kill counter shows (killIcon); with no row
-// applied the counter shows no animal.
+// then rotation), turns the fog on for a fog row (the dark fog, light and moon of night for a
+// night row), and activates the row's objects while deactivating every other switched object. A
+// scene started with none of its flags at 1 keeps every object, and the player, as the scene
+// placed them. The last row applied names the animal the kill counter shows (killIcon); with no
+// row applied the counter shows no animal.
 //
 // It acts when it wakes, as the scene goes live. Scenes list its object first, so the animals it
 // switches off never run at all and the player's rig wakes already standing at its camera point.

@@ -1,5 +1,5 @@
 // The application around the game: platform, screen, frame-rate cap, quitting, links, the
-// system's activity indicator, and the scene's fog and ambient light.
+// system's activity indicator, and the scene's fog, ambient light and sky.
 #pragma once
 
 #include "platform/engine/color.h"
@@ -18,6 +18,16 @@ struct FogSettings {
   bool enabled = false;
   Color color{0.5f, 0.5f, 0.5f, 1.0f};
   float density = 0.01f;  // exponential-squared fog, per world unit
+};
+
+// Where the sun and the moon stand and how cloudy the sky is. Azimuths are degrees clockwise
+// from +Z (the scenes' forward) seen from above, so 90 is +X; elevations are degrees above the
+// horizon. A night scene is lit by the moon, a day scene by the sun.
+struct SkySettings {
+  Vec2 sun{225.0f, 35.0f};   // azimuth, elevation
+  Vec2 moon{150.0f, 40.0f};  // azimuth, elevation
+  float clouds = 0.4f;       // 0 clear .. 1 overcast
+  bool night = false;
 };
 
 struct ActivityIndicator {
@@ -72,6 +82,8 @@ class Application {
   const FogSettings& fog() const { return m_fog; }
   Color& ambientLight() { return m_ambient; }
   const Color& ambientLight() const { return m_ambient; }
+  SkySettings& sky() { return m_sky; }
+  const SkySettings& sky() const { return m_sky; }
 
  private:
   Platform m_platform = Platform::Desktop;
@@ -84,6 +96,7 @@ class Application {
   ActivityIndicator m_indicator;
   FogSettings m_fog;
   Color m_ambient{0.4f, 0.4f, 0.4f, 1.0f};
+  SkySettings m_sky;
 };
 
 // Whether `url` is an http(s) link with a host and no control characters or spaces.

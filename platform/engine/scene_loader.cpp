@@ -98,6 +98,31 @@ void resolveTemplate(const std::vector<ParseContext::Fixup>& fixups, GameObject&
   }
 }
 
+// A sun or moon as [azimuth, elevation] in degrees; below 1 degree it would light nothing.
+Vec2 parseSkyBody(const YAML::Node& n, const std::string& what) {
+  Vec2 v;
+  ParseContext ctx;
+  FieldCodec<Vec2>::parse(n, v, ctx);
+  if (v.y < 1.0f || v.y > 90.0f) {
+    throw LoadError(n.Mark(), what + " elevation must be 1 to 90 degrees");
+  }
+  return v;
+}
+
+SkySettings parseSky(const YAML::Node& sky) {
+  requireMap(sky, "sky");
+  requireOnlyKeys(sky, {"sun", "moon", "clouds", "night"}, "sky");
+  SkySettings s;
+  if (sky["sun"]) s.sun = parseSkyBody(sky["sun"], "the sun's");
+  if (sky["moon"]) s.moon = parseSkyBody(sky["moon"], "the moon's");
+  if (const YAML::Node clouds = sky["clouds"]) {
+    s.clouds = parseFloat(clouds);
+    if (s.clouds < 0.0f || s.clouds > 1.0f) throw LoadError(clouds.Mark(), "clouds must be 0 to 1");
+  }
+  if (sky["night"]) s.night = parseBool(sky["night"]);
+  return s;
+}
+
 // What one file has expanded to so far, shared by the builders of the templates it includes.
 // `path` holds the objects being built, outermost first: an alias back to one of them is a cycle.
 struct Expansion {
@@ -403,7 +428,7 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
     requireOnlyKeys(doc, {"settings", "objects"}, "a scene file");
     if (const YAML::Node settings = doc["settings"]) {
       requireMap(settings, "settings");
-      requireOnlyKeys(settings, {"fog", "ambient"}, "settings");
+      requireOnlyKeys(settings, {"fog", "ambient", "sky"}, "settings");
       ParseContext ctx;
       if (const YAML::Node fog = settings["fog"]) {
         requireMap(fog, "fog");
@@ -422,6 +447,7 @@ std::unique_ptr<SceneDocument> SceneLoader::parseScene(const std::string& text,
         FieldCodec<Color>::parse(ambient, c, ctx);
         scene->ambient = c;
       }
+      if (const YAML::Node sky = settings["sky"]) scene->sky = parseSky(sky);
     }
     if (const YAML::Node objects = doc["objects"]) {
       if (!objects.IsSequence()) throw LoadError(objects.Mark(), "objects must be a list");

@@ -67,6 +67,7 @@ class SceneDocument {
   std::vector<std::shared_ptr<GameObject>> roots;
   std::optional<FogSettings> fog;
   std::optional<Color> ambient;
+  std::optional<SkySettings> sky;
   // What the file expanded to, its templates included.
   size_t objectCount = 0;
   size_t nodeCount = 0;

@@ -150,6 +150,7 @@ void World::replaceScene(std::unique_ptr<SceneDocument> doc) {
   m_buildIndex = buildIndexOf(doc->name);
   m_app.fog() = doc->fog.value_or(FogSettings{});
   if (doc->ambient) m_app.ambientLight() = *doc->ambient;
+  m_app.sky() = doc->sky.value_or(SkySettings{});
   std::vector<std::shared_ptr<GameObject>> added = std::move(doc->roots);
   for (auto& r : added) {
     r->setWorldRecursive(this);

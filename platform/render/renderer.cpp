@@ -9,6 +9,7 @@
 #include "platform/render/model_pass.h"
 #include "platform/render/scene_snapshot.h"
 #include "platform/render/scope_overlay.h"
+#include "platform/render/shadow_pass.h"
 #include "platform/render/sky_bound.h"
 #include "platform/render/sky_pass.h"
 #include "platform/render/terrain_pass.h"
@@ -42,6 +43,7 @@ struct Renderer::Passes {
         grass(assets),
         water(assets),
         models(assets),
+        shadows(assets),
         effects(assets),
         batch(assets),
         ui(assets, textures, batch) {}
@@ -52,6 +54,7 @@ struct Renderer::Passes {
   GrassPass grass;
   WaterPass water;
   ModelPass models;
+  ShadowPass shadows;
   EffectsPass effects;
   UiBatch batch;
   UiPass ui;
@@ -92,15 +95,17 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   p.water.draw(p.snapshot.waters(), view, now, p.terrain.detail(), stats.triangles,
                stats.drawCalls);
   glDisable(GL_CULL_FACE);
-  // The sky only in the rows above the lowest it can reach past the ground.
   static const std::vector<physics::Terrain*> kNoTerrains;
   const auto* system = world.system<physics::PhysicsSystem>();
-  const int skyRow =
-      p.skyBound.lowestRow(system ? system->terrains() : kNoTerrains, camera, view, height);
+  const std::vector<physics::Terrain*>& terrains = system ? system->terrains() : kNoTerrains;
+  p.shadows.draw(p.snapshot.parts(), terrains, view, stats.triangles, stats.drawCalls);
+  // The sky only in the rows above the lowest it can reach past the ground.
+  const int skyRow = p.skyBound.lowestRow(terrains, camera, view, height);
   if (skyRow < height) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, skyRow, width, height - skyRow);
-    p.sky.draw(view, stats.triangles, stats.drawCalls);
+    p.sky.draw(view, now, static_cast<float>(height - skyRow) / static_cast<float>(height),
+               stats.triangles, stats.drawCalls);
     glDisable(GL_SCISSOR_TEST);
   }
 

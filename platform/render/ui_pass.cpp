@@ -15,7 +15,7 @@ namespace {
 
 // Baked sizes kept at once; a window resized step by step bakes new ones, so old ones go.
 constexpr size_t kMaxBakedFonts = 24;
-constexpr int kDrawnScopeSize = 512;
+constexpr int kDrawnScopeSize = 1024;
 constexpr int kScopeFlashSize = 256;
 // The shot's light in the glass: a warm orange.
 const glm::vec3 kScopeFlashColor{1.0f, 0.55f, 0.18f};
@@ -113,6 +113,19 @@ void UiPass::text(const std::string& value, const gui::Rect& rect, const TextSty
                     {p.left * guiScale, p.right * guiScale, p.top * guiScale, p.bottom * guiScale}};
   m_glyphs.clear();
   layoutText(value, *baked->atlas, box, m_glyphs);
+  // Light text gets a dark edge first, so it reads over snow and bright sky as over dark ground.
+  if (color.r * 0.2126f + color.g * 0.7152f + color.b * 0.0722f > 0.5f) {
+    const float edge = std::max(1.0f, static_cast<float>(pixels) / 28.0f);
+    const glm::vec4 dark{0.0f, 0.0f, 0.0f, 0.6f * color.a};
+    for (const glm::vec2 offset : {glm::vec2(-edge, 0.0f), glm::vec2(edge, 0.0f),
+                                   glm::vec2(0.0f, -edge), glm::vec2(0.0f, edge)}) {
+      for (const GlyphQuad& g : m_glyphs) {
+        const gui::Rect r{g.screen.x + offset.x, g.screen.y + offset.y, g.screen.width,
+                          g.screen.height};
+        m_batch.quad(r, g.uv, dark, baked->texture.id());
+      }
+    }
+  }
   for (const GlyphQuad& g : m_glyphs) m_batch.quad(g.screen, g.uv, color, baked->texture.id());
 }
 

@@ -61,10 +61,14 @@ TEST_P(LevelRow, SwitchesTheLevelsAnimalsMovesThePlayerAndSetsTheFog) {
     EXPECT_TRUE(app.fog().enabled);
     EXPECT_EQ(app.fog().color, level::kNightFog);
     EXPECT_EQ(app.ambientLight(), level::kNightAmbient);
+    EXPECT_TRUE(app.sky().night) << "the moon lights a night row";
   } else {
     EXPECT_EQ(app.fog().enabled, saved->fog && saved->fog->enabled);
     ASSERT_TRUE(saved->ambient);
     EXPECT_EQ(app.ambientLight(), *saved->ambient);
+    ASSERT_TRUE(saved->sky) << "every level scene places its sun or moon";
+    EXPECT_EQ(app.sky().night, saved->sky->night);
+    EXPECT_EQ(app.sky().sun, saved->sky->sun);
   }
 }
 

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -92,11 +94,31 @@ TEST_P(EveryLevel, ShowsALandscapeUnderTheSkyWithItsAnimals) {
   const render::Camera* camera = render::Camera::main(*w.world);
   ASSERT_NE(camera, nullptr);
   const render::SceneLighting light = render::sceneLighting(w.world->app(), camera->clearColor);
+  // The sky mixes its gradient, clouds and fog: its pixels lie among those colours.
+  glm::vec3 low = glm::min(light.skyHorizon, light.skyTop);
+  glm::vec3 high = glm::max(light.skyHorizon, light.skyTop);
+  for (const glm::vec3 c : {light.cloudLit, light.cloudShade}) {
+    low = glm::min(low, c);
+    high = glm::max(high, c);
+  }
+  if (light.fog) {
+    low = glm::min(low, light.fogColor);
+    high = glm::max(high, light.fogColor);
+  }
   const auto isSky = [&](Pixel p) {
-    return distanceToSegment(p, light.skyHorizon, light.skyTop) < 12.0f;
+    const glm::vec3 c = glm::vec3(p.r, p.g, p.b) / 255.0f;
+    return glm::all(glm::greaterThanEqual(c, low - 0.05f)) &&
+           glm::all(glm::lessThanEqual(c, high + 0.05f));
   };
   EXPECT_GT(shareOf(image, 200, 440, 2, 20, isSky), 0.9f) << "sky in the top rows";
-  const auto isGround = [&](Pixel p) { return !isSky(p) && p.r + p.g + p.b > 15; };
+  // Clear sky: its gradient, or the fog it fades into; clouds may be as light as snow.
+  const glm::vec3 haze = light.fog ? light.fogColor : light.skyHorizon;
+  const auto isClearSky = [&](Pixel p) {
+    return distanceToSegment(p, light.skyHorizon, light.skyTop) < 12.0f ||
+           distanceToSegment(p, haze, light.skyHorizon) < 12.0f ||
+           distanceToSegment(p, haze, light.skyTop) < 12.0f;
+  };
+  const auto isGround = [&](Pixel p) { return !isClearSky(p) && p.r + p.g + p.b > 15; };
   EXPECT_GT(shareOf(image, 256, 384, 260, 300, isGround), 0.8f) << "terrain in the lower middle";
 }
 
