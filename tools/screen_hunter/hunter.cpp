@@ -1,0 +1,355 @@
+#include "tools/screen_hunter/hunter.h"
+
+#include "level/play_state.h"
+#include "platform/gui/context.h"
+#include "platform/render/image_io.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen_picture.h"
+#include "platform/ui/ui_button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace hunter {
+
+namespace {
+
+// What the hunter has learnt of the scope: how much each of its steps magnifies (unzoomed, the
+// middle step, the strongest), and how big a target must look before it takes the shot.
+constexpr float kMagnification[] = {1.0f, 2.0f, 4.0f};
+constexpr float kShootableSize = 0.045f;  // screen heights
+// Bullets take a moment to arrive; a hunter leads a runner by about this much more.
+constexpr float kLeadSeconds = 0.15f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+engine::Vec2 centreOf(const gui::Rect& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+bool shown(const engine::World& world, const char* path) {
+  const engine::GameObject* o = world.find(path);
+  return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+Hunter::Hunter(engine::World& world, input::ScriptedInput& input, render::Renderer& renderer,
+               const HunterSettings& settings, std::ostream* trace, std::string frameDir)
+    : m_world(world),
+      m_input(input),
+      m_renderer(renderer),
+      m_settings(settings),
+      m_trace(trace),
+      m_frameDir(std::move(frameDir)),
+      m_random(settings.seed),
+      m_width(world.app().screenWidth()),
+      m_height(world.app().screenHeight()) {}
+
+// ---------------------------------------------------------------- seeing and touching
+
+void Hunter::advance(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    m_world.step();
+    ++m_frame;
+    // The outcome panels are what a player sees when the hunt is over.
+    if (shown(m_world, "/Canvas/MissionCom") || shown(m_world, "/Canvas/MissionFail") ||
+        m_frame >= m_lastFrame) {
+      throw Over{};
+    }
+  }
+}
+
+Frame Hunter::capture() {
+  m_renderer.drawFrame(m_world, m_width, m_height);
+  Frame frame{m_width, m_height, render::readPixels(m_width, m_height)};
+  if (!m_frameDir.empty()) {
+    render::writePng(m_frameDir + "/frame-" + std::to_string(++m_captures) + "-" +
+                         std::to_string(m_frame) + ".png",
+                     m_width, m_height, frame.rgba);
+  }
+  return frame;
+}
+
+// The screen the HUD covers: its plates, labels and buttons change (the countdown) or hide what
+// is behind them.
+std::vector<uint8_t> Hunter::hudMask() const {
+  std::vector<uint8_t> mask(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), 0);
+  auto cover = [&](const gui::Rect& r) {
+    const int x0 = std::max(0, static_cast<int>(r.x) - 4);
+    const int y0 = std::max(0, static_cast<int>(r.y) - 4);
+    const int x1 = std::min(m_width, static_cast<int>(r.x + r.width) + 4);
+    const int y1 = std::min(m_height, static_cast<int>(r.y + r.height) + 4);
+    for (int y = y0; y < y1; ++y) {
+      std::fill(mask.begin() + y * m_width + x0, mask.begin() + y * m_width + x1, 1);
+    }
+  };
+  for (const gui::DrawCall& call : m_world.gui().lastPass()) cover(call.screenRect);
+  for (engine::GameObject* object : m_world.objectsInSceneOrder()) {
+    if (!object->activeInHierarchy()) continue;
+    if (const auto* b = object->getComponent<ui::Button>(); b && b->enabled()) {
+      cover(ui::screenRectOf(*object, b->rect));
+    }
+    if (const auto* p = object->getComponent<ui::ScreenPicture>(); p && p->enabled()) {
+      cover(p->screenRect());
+    }
+  }
+  return mask;
+}
+
+std::vector<Sighting> Hunter::look(int gapFrames) {
+  const std::vector<uint8_t> mask = hudMask();
+  const Frame a = capture();
+  advance(gapFrames);
+  const Frame b = capture();
+  advance(gapFrames);
+  const Frame c = capture();
+  EyeSettings eye;
+  eye.minPixels = std::max(3, m_height / 240);
+  const std::vector<Blob> before = changedBlobs(a, b, mask, eye);
+  const std::vector<Blob> after = changedBlobs(b, c, mask, eye);
+  std::vector<Sighting> seen;
+  for (const Blob& now : after) {
+    Sighting s{now.x, now.y, 0.0f, 0.0f, static_cast<float>(now.size())};
+    // The same mover a moment before: the nearest earlier blob within a few of its sizes.
+    float best = 3.0f * s.size + 0.02f * static_cast<float>(m_height);
+    for (const Blob& then : before) {
+      const float d = std::hypot(then.x - now.x, then.y - now.y);
+      if (d < best) {
+        best = d;
+        s.vx = (now.x - then.x) / static_cast<float>(gapFrames);
+        s.vy = (now.y - then.y) / static_cast<float>(gapFrames);
+      }
+    }
+    // A difference blob spans where the mover was and is: its middle is half a step behind.
+    s.x += s.vx * static_cast<float>(gapFrames) / 2;
+    s.y += s.vy * static_cast<float>(gapFrames) / 2;
+    seen.push_back(s);
+  }
+  if (m_trace) {
+    *m_trace << "frame " << m_frame << " zoom " << m_zoom << ": " << seen.size() << " movers";
+    for (size_t i = 0; i < std::min<size_t>(seen.size(), 4); ++i) {
+      *m_trace << " (" << std::lround(seen[i].x) << "," << std::lround(seen[i].y) << " size "
+               << std::lround(seen[i].size) << ")";
+    }
+    *m_trace << "\n";
+  }
+  return seen;
+}
+
+// The mover to go for: the nearest to the crosshair, bigger ones counting as nearer; none
+// beyond `maxDistance` pixels, none where the last kill still lies or falls.
+std::optional<Sighting> Hunter::pick(const std::vector<Sighting>& seen, float maxDistance) const {
+  const float cx = static_cast<float>(m_width) / 2, cy = static_cast<float>(m_height) / 2;
+  const bool freshKill = m_frame - m_killAt < 90;
+  std::optional<Sighting> best;
+  float bestScore = 0.0f;
+  for (const Sighting& s : seen) {
+    const float d = std::hypot(s.x - cx, s.y - cy);
+    if (d > maxDistance) continue;
+    if (freshKill && std::abs(s.x - cx) < 0.08f * static_cast<float>(m_height) &&
+        s.y > cy - 0.08f * static_cast<float>(m_height)) {
+      continue;
+    }
+    const float score = d - 4.0f * s.size;
+    if (!best || score < bestScore) {
+      best = s;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+void Hunter::tap(engine::Vec2 at) {
+  m_input.tap(at, 1);
+  advance(2);
+}
+
+engine::Vec2 Hunter::fireButton() const {
+  const engine::GameObject* o = m_world.find("/Canvas/Hud/Fire");
+  const auto* b = o ? o->getComponent<ui::Button>() : nullptr;
+  return b ? centreOf(ui::screenRectOf(*o, b->rect)) : engine::Vec2(m_width - 80, m_height - 80);
+}
+
+engine::Vec2 Hunter::zoomButton() const {
+  const engine::GameObject* o = m_world.find("/Canvas/Hud/Zoom");
+  const auto* p = o ? o->getComponent<ui::ScreenPicture>() : nullptr;
+  return p ? centreOf(p->screenRect()) : engine::Vec2(m_width - 80, m_height - 200);
+}
+
+engine::Vec2 Hunter::startButton() const {
+  const engine::GameObject* o = m_world.find("/Canvas/Intro/Start");
+  const auto* b = o ? o->getComponent<ui::Button>() : nullptr;
+  return b ? centreOf(ui::screenRectOf(*o, b->rect))
+           : engine::Vec2(m_width / 2, m_height / 2 + m_height / 9);
+}
+
+int Hunter::turnFrames(float dx, float dy) const {
+  const float perFrame = m_settings.screensPerSecond * static_cast<float>(m_width) * kFrameSeconds;
+  return std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / perFrame)));
+}
+
+int Hunter::turn(float dx, float dy) {
+  // Dragging right turns right and dragging down looks down.
+  const glm::vec2 drag = glm::vec2(dx, dy) / m_gain;
+  const float stroke = 0.35f * static_cast<float>(m_width);  // one finger stroke, then lift
+  const float perFrame =
+      m_settings.screensPerSecond * static_cast<float>(m_width) * kFrameSeconds / m_gain;
+  const glm::vec2 start(0.22f * static_cast<float>(m_width), 0.5f * static_cast<float>(m_height));
+  glm::vec2 left = drag;
+  int frames = 0;
+  while (glm::length(left) > 0.25f) {
+    const float length = std::min(glm::length(left), stroke);
+    const glm::vec2 part = left * (length / glm::length(left));
+    // Up or down strokes start where they have room.
+    glm::vec2 at = start - glm::vec2(0.0f, part.y / 2);
+    m_input.touchBegin(0, at);
+    advance(1);
+    ++frames;
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / perFrame)));
+    for (int i = 1; i <= steps; ++i) {
+      m_input.touchMove(0, at + part * (static_cast<float>(i) / static_cast<float>(steps)));
+      advance(1);
+      ++frames;
+    }
+    m_input.touchEnd(0, at + part);
+    advance(1);
+    ++frames;
+    left -= part;
+  }
+  return frames;
+}
+
+// ---------------------------------------------------------------- the hunt
+
+void Hunter::startMission() {
+  advance(30);  // the intro is read
+  tap(startButton());
+  advance(30);
+}
+
+// How far the picture moves for a drag, learnt from one small turn and back.
+void Hunter::calibrate() {
+  const float drag = 0.02f * static_cast<float>(m_width);
+  const Frame before = capture();
+  m_input.touchBegin(0, {0.2f * static_cast<float>(m_width), 0.5f * static_cast<float>(m_height)});
+  advance(1);
+  m_input.touchMove(
+      0, {0.2f * static_cast<float>(m_width) + drag, 0.5f * static_cast<float>(m_height)});
+  advance(1);
+  m_input.touchEnd(
+      0, {0.2f * static_cast<float>(m_width) + drag, 0.5f * static_cast<float>(m_height)});
+  advance(1);
+  const Frame after = capture();
+  const int shift =
+      horizontalShift(before, after, m_width / 6, m_height * 38 / 100, m_height * 62 / 100);
+  if (shift < 0) m_gain = static_cast<float>(-shift) / drag;
+  if (m_trace) *m_trace << "calibration: picture moves " << m_gain << " px per drag px\n";
+  turn(static_cast<float>(shift), 0.0f);
+}
+
+void Hunter::setZoom(int level) {
+  while (m_zoom != level) {
+    tap(zoomButton());
+    m_zoom = (m_zoom + 1) % 3;
+  }
+}
+
+void Hunter::play(long long maxFrames) {
+  m_lastFrame = maxFrames;
+  try {
+    startMission();
+    calibrate();
+    int emptyLooks = 0;
+    while (true) {
+      const int gap = emptyLooks >= 5 ? 4 * m_settings.lookGapFrames : m_settings.lookGapFrames;
+      const std::vector<Sighting> seen = look(gap);
+      if (const auto target = pick(seen, static_cast<float>(m_width))) {
+        emptyLooks = 0;
+        engage(*target);
+        continue;
+      }
+      // Nothing moves here: sweep on to the next stretch of the landscape.
+      ++emptyLooks;
+      setZoom(0);
+      turn(-0.7f * static_cast<float>(m_width), 0.0f);
+    }
+  } catch (const Over&) {
+  }
+}
+
+bool Hunter::engage(const Sighting& first) {
+  const float h = static_cast<float>(m_height);
+  const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
+  const long long seenAt = m_frame;
+  const int reaction = static_cast<int>(std::lround(m_settings.reactionSeconds / kFrameSeconds));
+  advance(reaction);
+  // Bring it to the crosshair where it will be when the turn ends.
+  const float ahead = static_cast<float>(m_frame - seenAt);
+  float tx = first.x + first.vx * ahead, ty = first.y + first.vy * ahead;
+  const int frames = turnFrames(tx - cx, ty - cy);
+  tx += first.vx * static_cast<float>(frames);
+  ty += first.vy * static_cast<float>(frames);
+  turn(tx - cx, ty - cy);
+
+  // Zoom until it reads, then look again closely and shoot.
+  const float apparent = first.size / kMagnification[m_zoom];
+  int want = 0;
+  while (want < 2 && apparent * kMagnification[want] < kShootableSize * h) ++want;
+  setZoom(want);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::vector<Sighting> seen = look(m_settings.lookGapFrames);
+    const auto target = pick(seen, 0.25f * h);
+    if (!target) {
+      setZoom(0);
+      return false;
+    }
+    aimAndFire(*target, m_frame);
+    return true;
+  }
+  return false;
+}
+
+void Hunter::aimAndFire(const Sighting& seen, long long seenAt) {
+  const float h = static_cast<float>(m_height);
+  const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
+  std::normal_distribution<float> error(0.0f, m_settings.aimError * h);
+  const int reaction = static_cast<int>(std::lround(m_settings.reactionSeconds / kFrameSeconds));
+  advance(reaction);
+  const float ahead = static_cast<float>(m_frame - seenAt);
+  // Where it will be when the bullet gets there: after the turn, the tap and the flight.
+  const float lead = ahead + 2.0f + kLeadSeconds / kFrameSeconds;
+  float tx = seen.x + seen.vx * lead, ty = seen.y + seen.vy * lead;
+  const int frames = turnFrames(tx - cx, ty - cy);
+  tx += seen.vx * static_cast<float>(frames) + error(m_random);
+  ty += seen.vy * static_cast<float>(frames) + error(m_random);
+  if (m_trace) *m_trace << "aim: " << tx - cx << ", " << ty - cy << " off the crosshair\n";
+  turn(tx - cx, ty - cy);
+  tap(fireButton());
+  ++m_shots;
+  if (m_trace) *m_trace << "frame " << m_frame << ": shot " << m_shots << "\n";
+  watchShot();
+}
+
+// After the shot: a hit cuts to the close-up; the hunter waits for its own view to come back.
+void Hunter::watchShot() {
+  const Frame aimed = capture();
+  bool cut = false;
+  for (int i = 0; i < 8; ++i) {
+    advance(4);
+    if (changedShare(aimed, capture()) > 0.3f) {
+      cut = true;
+      break;
+    }
+  }
+  if (!cut) return;
+  for (int i = 0; i < 60; ++i) {
+    advance(6);
+    if (changedShare(aimed, capture()) < 0.15f) break;
+  }
+  m_killAt = m_frame;
+  if (m_trace) *m_trace << "frame " << m_frame << ": back from the close-up\n";
+  setZoom(0);
+}
+
+}  // namespace hunter

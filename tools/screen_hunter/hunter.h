@@ -1,0 +1,92 @@
+// The screen-only hunter: an automated player for checking that every level can be won by a
+// person. It sees only the rendered frames (and the on-screen controls where a player sees
+// them) and acts only through touches: look drags on the left half of the screen, taps on the
+// scope and fire buttons. It knows nothing of where the animals are; it finds them by what moves
+// in its view while it holds still, turns at a human speed (about 180 degrees a second) after a
+// human reaction time, aims with a small seeded error, leads what runs, and zooms on what is
+// small.
+#pragma once
+
+#include "platform/engine/world.h"
+#include "platform/input/input_state.h"
+#include "platform/render/renderer.h"
+#include "tools/screen_hunter/motion_eye.h"
+
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace hunter {
+
+struct HunterSettings {
+  float reactionSeconds = 0.3f;   // from what it saw to the hand moving
+  float aimError = 0.0025f;       // standard deviation of the aim, in screen heights
+  float screensPerSecond = 2.0f;  // fastest turn: screen widths of picture swept per second
+  int lookGapFrames = 6;          // between the frames of one look
+  uint64_t seed = 1;
+};
+
+// Something that moved: where it is in the last frame of a look, how fast it goes across the
+// screen and how big it is, in screen pixels.
+struct Sighting {
+  float x = 0.0f, y = 0.0f;
+  float vx = 0.0f, vy = 0.0f;  // pixels per frame
+  float size = 0.0f;
+};
+
+class Hunter {
+ public:
+  Hunter(engine::World& world, input::ScriptedInput& input, render::Renderer& renderer,
+         const HunterSettings& settings, std::ostream* trace, std::string frameDir = {});
+
+  // Plays the running level from its intro until its outcome, or `maxFrames` frames.
+  void play(long long maxFrames);
+  long long frames() const { return m_frame; }
+  int shots() const { return m_shots; }
+
+ private:
+  // The level ended (its outcome panel is up) or ran out of frames.
+  struct Over {};
+
+  void advance(int frames = 1);
+  Frame capture();
+  std::vector<uint8_t> hudMask() const;
+  std::vector<Sighting> look(int gapFrames);
+  std::optional<Sighting> pick(const std::vector<Sighting>& seen, float maxDistance) const;
+
+  void tap(engine::Vec2 at);
+  engine::Vec2 fireButton() const;
+  engine::Vec2 zoomButton() const;
+  engine::Vec2 startButton() const;
+  // Turns the view onto what is (dx, dy) screen pixels off the crosshair, in drag strokes at the
+  // hand's speed; returns the frames it took.
+  int turn(float dx, float dy);
+  int turnFrames(float dx, float dy) const;
+
+  void startMission();
+  void calibrate();
+  void setZoom(int level);
+  // Aims at what was seen and fires; true when the shot was taken.
+  bool engage(const Sighting& seen);
+  void aimAndFire(const Sighting& seen, long long seenAt);
+  void watchShot();
+
+  engine::World& m_world;
+  input::ScriptedInput& m_input;
+  render::Renderer& m_renderer;
+  HunterSettings m_settings;
+  std::ostream* m_trace;
+  std::string m_frameDir;  // where every frame looked at is written; "" for nowhere
+  int m_captures = 0;
+  std::mt19937_64 m_random;
+  long long m_frame = 0;
+  long long m_lastFrame = 0;
+  int m_width = 0, m_height = 0;
+  float m_gain = 1.0f;  // screen pixels the picture moves per pixel of look drag
+  int m_zoom = 0;       // taps on the scope button so far, modulo its three steps
+  int m_shots = 0;
+  long long m_killAt = -1000000;  // when the last hit's close-up ended
+};
+
+}  // namespace hunter

@@ -1,0 +1,109 @@
+#include "tools/screen_hunter/motion_eye.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace hunter {
+
+namespace {
+
+int channelChange(const uint8_t* p, const uint8_t* q) {
+  return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+}
+
+}  // namespace
+
+std::vector<Blob> changedBlobs(const Frame& a, const Frame& b, const std::vector<uint8_t>& ignore,
+                               const EyeSettings& settings) {
+  const int w = a.width, h = a.height;
+  std::vector<Blob> blobs;
+  if (w != b.width || h != b.height || w <= 0 || h <= 0) return blobs;
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+  // 1 changed, 2 already in a blob.
+  std::vector<uint8_t> mark(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (!ignore.empty() && ignore[i]) continue;
+    if (channelChange(&a.rgba[i * 4], &b.rgba[i * 4]) > settings.threshold) mark[i] = 1;
+  }
+  std::vector<int> stack;
+  for (size_t start = 0; start < n; ++start) {
+    if (mark[start] != 1) continue;
+    Blob blob;
+    blob.left = blob.top = std::numeric_limits<int>::max();
+    blob.right = blob.bottom = -1;
+    double sx = 0, sy = 0;
+    mark[start] = 2;
+    stack.assign(1, static_cast<int>(start));
+    while (!stack.empty()) {
+      const int i = stack.back();
+      stack.pop_back();
+      const int x = i % w, y = i / w;
+      ++blob.pixels;
+      sx += x;
+      sy += y;
+      blob.left = std::min(blob.left, x);
+      blob.right = std::max(blob.right, x);
+      blob.top = std::min(blob.top, y);
+      blob.bottom = std::max(blob.bottom, y);
+      for (int dy = -settings.reach; dy <= settings.reach; ++dy) {
+        const int ny = y + dy;
+        if (ny < 0 || ny >= h) continue;
+        for (int dx = -settings.reach; dx <= settings.reach; ++dx) {
+          const int nx = x + dx;
+          if (nx < 0 || nx >= w) continue;
+          const int j = ny * w + nx;
+          if (mark[static_cast<size_t>(j)] == 1) {
+            mark[static_cast<size_t>(j)] = 2;
+            stack.push_back(j);
+          }
+        }
+      }
+    }
+    if (blob.pixels < settings.minPixels) continue;
+    blob.x = static_cast<float>(sx / blob.pixels);
+    blob.y = static_cast<float>(sy / blob.pixels);
+    blobs.push_back(blob);
+  }
+  std::sort(blobs.begin(), blobs.end(),
+            [](const Blob& l, const Blob& r) { return l.pixels > r.pixels; });
+  return blobs;
+}
+
+float changedShare(const Frame& a, const Frame& b, int threshold) {
+  if (a.width != b.width || a.height != b.height || a.rgba.empty()) return 1.0f;
+  const size_t n = a.rgba.size() / 4;
+  size_t changed = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (channelChange(&a.rgba[i * 4], &b.rgba[i * 4]) > threshold) ++changed;
+  }
+  return static_cast<float>(changed) / static_cast<float>(n);
+}
+
+int horizontalShift(const Frame& a, const Frame& b, int range, int top, int bottom) {
+  const int w = a.width;
+  int best = 0;
+  double bestCost = std::numeric_limits<double>::max();
+  for (int shift = -range; shift <= range; ++shift) {
+    double cost = 0;
+    long long count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, a.height); y += 2) {
+      for (int x = std::max(0, -shift); x < std::min(w, w - shift); x += 2) {
+        const size_t i = static_cast<size_t>(y * w + x) * 4;
+        const size_t j = static_cast<size_t>(y * w + x + shift) * 4;
+        cost += channelChange(&a.rgba[i], &b.rgba[j]);
+        ++count;
+      }
+    }
+    // Overlaps that shrink with the shift must not win by being small.
+    if (count > 0 && count * 2 > static_cast<long long>(w / 2) * ((bottom - top) / 2)) {
+      cost /= static_cast<double>(count);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = shift;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace hunter
