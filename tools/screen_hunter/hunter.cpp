@@ -22,6 +22,8 @@ constexpr float kShootableSize = 0.045f;  // screen heights
 // Bullets take a moment to arrive; a hunter leads a runner by about this much more.
 constexpr float kLeadSeconds = 0.15f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// How long a hunter trusts that an animal it saw is still where it stood.
+constexpr long long kMemoryFrames = 180;
 
 engine::Vec2 centreOf(const gui::Rect& r) {
   return {r.x + r.width / 2, r.y + r.height / 2};
@@ -106,11 +108,17 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
   const Frame c = capture();
   EyeSettings eye;
   eye.minPixels = std::max(3, m_height / 240);
+  eye.threshold = 16;
+  eye.reach = std::max(2, m_height / 240);
+  eye.join = m_height / 80;
   const std::vector<Blob> before = changedBlobs(a, b, mask, eye);
   const std::vector<Blob> after = changedBlobs(b, c, mask, eye);
   std::vector<Sighting> seen;
   for (const Blob& now : after) {
-    Sighting s{now.x, now.y, 0.0f, 0.0f, static_cast<float>(now.size())};
+    // Aim at the middle of what moved, not at its centroid: legs and heads move most.
+    Sighting s{(static_cast<float>(now.left + now.right)) / 2,
+               (static_cast<float>(now.top + now.bottom)) / 2, 0.0f, 0.0f,
+               static_cast<float>(now.size())};
     // The same mover a moment before: the nearest earlier blob within a few of its sizes.
     float best = 3.0f * s.size + 0.02f * static_cast<float>(m_height);
     for (const Blob& then : before) {
@@ -160,6 +168,11 @@ std::optional<Sighting> Hunter::pick(const std::vector<Sighting>& seen, float ma
   return best;
 }
 
+bool Hunter::inView(const Sighting& s) const {
+  return s.x >= 0 && s.y >= 0 && s.x < static_cast<float>(m_width) &&
+         s.y < static_cast<float>(m_height);
+}
+
 void Hunter::tap(engine::Vec2 at) {
   m_input.tap(at, 1);
   advance(2);
@@ -192,6 +205,10 @@ int Hunter::turnFrames(float dx, float dy) const {
 int Hunter::turn(float dx, float dy) {
   // Dragging right turns right and dragging down looks down.
   const glm::vec2 drag = glm::vec2(dx, dy) / m_gain;
+  if (m_memory) {
+    m_memory->x -= dx;
+    m_memory->y -= dy;
+  }
   const float stroke = 0.35f * static_cast<float>(m_width);  // one finger stroke, then lift
   const float perFrame =
       m_settings.screensPerSecond * static_cast<float>(m_width) * kFrameSeconds / m_gain;
@@ -249,10 +266,25 @@ void Hunter::calibrate() {
 }
 
 void Hunter::setZoom(int level) {
+  const int from = m_zoom;
   while (m_zoom != level) {
     tap(zoomButton());
     m_zoom = (m_zoom + 1) % 3;
   }
+  if (m_memory) {
+    // The scope magnifies about the crosshair.
+    const float k = kMagnification[m_zoom] / kMagnification[from];
+    const float cx = static_cast<float>(m_width) / 2, cy = static_cast<float>(m_height) / 2;
+    m_memory->x = cx + (m_memory->x - cx) * k;
+    m_memory->y = cy + (m_memory->y - cy) * k;
+    m_memory->size *= k;
+  }
+}
+
+void Hunter::remember(const Sighting& s) {
+  m_memory = s;
+  m_memory->vx = m_memory->vy = 0.0f;
+  m_memoryAt = m_frame;
 }
 
 void Hunter::play(long long maxFrames) {
@@ -269,9 +301,16 @@ void Hunter::play(long long maxFrames) {
         engage(*target);
         continue;
       }
-      // Nothing moves here: sweep on to the next stretch of the landscape.
+      // What it went for last and still stands where it was.
+      if (m_memory && m_frame - m_memoryAt < kMemoryFrames && inView(*m_memory)) {
+        engage(*m_memory);
+        continue;
+      }
+      m_memory.reset();
+      // Nothing moves here: sweep on to the next stretch of the landscape, through the scope's
+      // first step, where what is far off still shows.
       ++emptyLooks;
-      setZoom(0);
+      setZoom(1);
       turn(-0.7f * static_cast<float>(m_width), 0.0f);
     }
   } catch (const Over&) {
@@ -282,6 +321,7 @@ bool Hunter::engage(const Sighting& first) {
   const float h = static_cast<float>(m_height);
   const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
   const long long seenAt = m_frame;
+  remember(first);
   const int reaction = static_cast<int>(std::lround(m_settings.reactionSeconds / kFrameSeconds));
   advance(reaction);
   // Bring it to the crosshair where it will be when the turn ends.
@@ -294,28 +334,27 @@ bool Hunter::engage(const Sighting& first) {
 
   // Zoom until it reads, then look again closely and shoot.
   const float apparent = first.size / kMagnification[m_zoom];
-  int want = 0;
+  int want = m_zoom;
   while (want < 2 && apparent * kMagnification[want] < kShootableSize * h) ++want;
   setZoom(want);
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::vector<Sighting> seen = look(m_settings.lookGapFrames);
-    const auto target = pick(seen, 0.25f * h);
-    if (!target) {
-      setZoom(0);
-      return false;
+    auto target = pick(seen, 0.25f * h);
+    if (!target && m_memory && m_frame - m_memoryAt < kMemoryFrames && inView(*m_memory)) {
+      target = m_memory;
     }
-    aimAndFire(*target, m_frame);
-    return true;
+    if (!target) return false;
+    remember(*target);
+    if (aimAndFire(*target, m_frame, attempt == 0, attempt == 2)) return true;
   }
   return false;
 }
 
-void Hunter::aimAndFire(const Sighting& seen, long long seenAt) {
+bool Hunter::aimAndFire(const Sighting& seen, long long seenAt, bool react, bool lastChance) {
   const float h = static_cast<float>(m_height);
   const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
   std::normal_distribution<float> error(0.0f, m_settings.aimError * h);
-  const int reaction = static_cast<int>(std::lround(m_settings.reactionSeconds / kFrameSeconds));
-  advance(reaction);
+  if (react) advance(static_cast<int>(std::lround(m_settings.reactionSeconds / kFrameSeconds)));
   const float ahead = static_cast<float>(m_frame - seenAt);
   // Where it will be when the bullet gets there: after the turn, the tap and the flight.
   const float lead = ahead + 2.0f + kLeadSeconds / kFrameSeconds;
@@ -324,11 +363,15 @@ void Hunter::aimAndFire(const Sighting& seen, long long seenAt) {
   tx += seen.vx * static_cast<float>(frames) + error(m_random);
   ty += seen.vy * static_cast<float>(frames) + error(m_random);
   if (m_trace) *m_trace << "aim: " << tx - cx << ", " << ty - cy << " off the crosshair\n";
+  // Far off the crosshair: bring it closer and look again before the shot.
+  const bool close = std::hypot(tx - cx, ty - cy) < std::max(0.3f * seen.size, 0.006f * h);
   turn(tx - cx, ty - cy);
+  if (!close && !lastChance) return false;
   tap(fireButton());
   ++m_shots;
   if (m_trace) *m_trace << "frame " << m_frame << ": shot " << m_shots << "\n";
   watchShot();
+  return true;
 }
 
 // After the shot: a hit cuts to the close-up; the hunter waits for its own view to come back.
@@ -348,8 +391,9 @@ void Hunter::watchShot() {
     if (changedShare(aimed, capture()) < 0.15f) break;
   }
   m_killAt = m_frame;
+  m_memory.reset();
   if (m_trace) *m_trace << "frame " << m_frame << ": back from the close-up\n";
-  setZoom(0);
+  setZoom(1);
 }
 
 }  // namespace hunter

@@ -55,6 +55,7 @@ class Hunter {
   std::vector<Sighting> look(int gapFrames);
   std::optional<Sighting> pick(const std::vector<Sighting>& seen, float maxDistance) const;
 
+  bool inView(const Sighting& s) const;
   void tap(engine::Vec2 at);
   engine::Vec2 fireButton() const;
   engine::Vec2 zoomButton() const;
@@ -69,7 +70,9 @@ class Hunter {
   void setZoom(int level);
   // Aims at what was seen and fires; true when the shot was taken.
   bool engage(const Sighting& seen);
-  void aimAndFire(const Sighting& seen, long long seenAt);
+  // Turns onto where `seen` will be and fires, after the reaction time when `react`; when it
+  // was far off the crosshair only turns (and returns false) unless this is the last chance.
+  bool aimAndFire(const Sighting& seen, long long seenAt, bool react, bool lastChance);
   void watchShot();
 
   engine::World& m_world;
@@ -87,6 +90,11 @@ class Hunter {
   int m_zoom = 0;       // taps on the scope button so far, modulo its three steps
   int m_shots = 0;
   long long m_killAt = -1000000;  // when the last hit's close-up ended
+  // Where the animal last gone for was seen, in the current view, and when: an animal that
+  // stops (as a stag does when a shot misses) is still there.
+  std::optional<Sighting> m_memory;
+  long long m_memoryAt = 0;
+  void remember(const Sighting& s);
 };
 
 }  // namespace hunter

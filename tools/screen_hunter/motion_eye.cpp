@@ -59,11 +59,35 @@ std::vector<Blob> changedBlobs(const Frame& a, const Frame& b, const std::vector
         }
       }
     }
-    if (blob.pixels < settings.minPixels) continue;
     blob.x = static_cast<float>(sx / blob.pixels);
     blob.y = static_cast<float>(sy / blob.pixels);
     blobs.push_back(blob);
   }
+  // A walking animal changes at its legs and head more than at its flank: join the parts.
+  for (bool merged = true; merged && settings.join > 0;) {
+    merged = false;
+    for (size_t i = 0; i < blobs.size() && !merged; ++i) {
+      for (size_t j = i + 1; j < blobs.size() && !merged; ++j) {
+        Blob& p = blobs[i];
+        const Blob& q = blobs[j];
+        if (q.left > p.right + settings.join || p.left > q.right + settings.join ||
+            q.top > p.bottom + settings.join || p.top > q.bottom + settings.join) {
+          continue;
+        }
+        const float total = static_cast<float>(p.pixels + q.pixels);
+        p.x = (p.x * static_cast<float>(p.pixels) + q.x * static_cast<float>(q.pixels)) / total;
+        p.y = (p.y * static_cast<float>(p.pixels) + q.y * static_cast<float>(q.pixels)) / total;
+        p.left = std::min(p.left, q.left);
+        p.right = std::max(p.right, q.right);
+        p.top = std::min(p.top, q.top);
+        p.bottom = std::max(p.bottom, q.bottom);
+        p.pixels += q.pixels;
+        blobs.erase(blobs.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  std::erase_if(blobs, [&](const Blob& b) { return b.pixels < settings.minPixels; });
   std::sort(blobs.begin(), blobs.end(),
             [](const Blob& l, const Blob& r) { return l.pixels > r.pixels; });
   return blobs;

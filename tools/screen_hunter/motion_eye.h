@@ -30,6 +30,7 @@ struct EyeSettings {
   int threshold = 24;  // a channel must change by more than this (of 255) to count
   int reach = 2;       // changed pixels this close (pixels) join one blob
   int minPixels = 3;   // smaller groups are noise
+  int join = 0;        // groups whose bounds come this close (pixels) are one mover's parts
 };
 
 // The blobs of pixels that differ between `a` and `b` (same size), skipping the pixels whose
