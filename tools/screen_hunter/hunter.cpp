@@ -34,6 +34,16 @@ bool shown(const engine::World& world, const char* path) {
   return o && o->activeInHierarchy();
 }
 
+bool isScopeUp(const Frame& f) {
+  for (int i = 0; i <= 8; ++i) {
+    const int x = f.width * (40 + 5 * (i / 3)) / 100;
+    const int y = f.height * (2 + 2 * (i % 3)) / 100;
+    const uint8_t* p = &f.rgba[static_cast<size_t>(y * f.width + x) * 4];
+    if (std::max({p[0], p[1], p[2]}) > 6) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Hunter::Hunter(engine::World& world, input::ScriptedInput& input, render::Renderer& renderer,
@@ -65,6 +75,11 @@ void Hunter::advance(int frames) {
 Frame Hunter::capture() {
   m_renderer.drawFrame(m_world, m_width, m_height);
   Frame frame{m_width, m_height, render::readPixels(m_width, m_height)};
+  // The scope shows as black all round its glass: the hunter sees whether it is up (a kill's
+  // close-up may have put it down). Which of its steps is up it knows from its taps.
+  const bool scopeUp = isScopeUp(frame);
+  if (!scopeUp) m_zoom = 0;
+  if (scopeUp && m_zoom == 0) m_zoom = 1;
   if (!m_frameDir.empty()) {
     render::writePng(m_frameDir + "/frame-" + std::to_string(++m_captures) + "-" +
                          std::to_string(m_frame) + ".png",
@@ -113,6 +128,9 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
   eye.join = m_height / 80;
   const std::vector<Blob> before = changedBlobs(a, b, mask, eye);
   const std::vector<Blob> after = changedBlobs(b, c, mask, eye);
+  m_colours.learn(a, b, c, mask, eye.threshold);
+  m_lastLook = c;
+  m_lastMask = mask;
   std::vector<Sighting> seen;
   for (const Blob& now : after) {
     // Aim at the middle of what moved, not at its centroid: legs and heads move most.
@@ -129,6 +147,8 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
         s.vy = (now.y - then.y) / static_cast<float>(gapFrames);
       }
     }
+    // A grazing head or a stepping leg is not a walk: small moves are noise.
+    if (std::hypot(s.vx, s.vy) * 10.0f < 0.3f * s.size) s.vx = s.vy = 0.0f;
     // A difference blob spans where the mover was and is: its middle is half a step behind.
     s.x += s.vx * static_cast<float>(gapFrames) / 2;
     s.y += s.vy * static_cast<float>(gapFrames) / 2;
@@ -143,6 +163,36 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
     *m_trace << "\n";
   }
   return seen;
+}
+
+std::vector<Sighting> Hunter::stillOnes() const {
+  std::vector<Sighting> seen;
+  if (!m_colours.ready() || m_lastLook.rgba.empty()) return seen;
+  EyeSettings eye;
+  eye.minPixels = std::max(4, m_height / 180);
+  eye.reach = std::max(2, m_height / 240);
+  eye.join = m_height / 80;
+  const float h = static_cast<float>(m_height);
+  for (const Blob& b :
+       groupBlobs(m_colours.likelyPrey(m_lastLook, m_lastMask), m_width, m_height, eye)) {
+    const float x = static_cast<float>(b.left + b.right) / 2;
+    const float y = static_cast<float>(b.top + b.bottom) / 2;
+    const glm::vec2 heading = headingOf(x, y);
+    const bool corpse = std::any_of(m_corpses.begin(), m_corpses.end(), [&](glm::vec2 c) {
+      return glm::distance(c, heading) < 0.04f * h;
+    });
+    if (!corpse) seen.push_back({x, y, 0.0f, 0.0f, static_cast<float>(b.size()), true});
+  }
+  if (m_trace && !seen.empty()) {
+    *m_trace << "  " << seen.size() << " still ones, first at " << std::lround(seen[0].x) << ","
+             << std::lround(seen[0].y) << "\n";
+  }
+  return seen;
+}
+
+glm::vec2 Hunter::headingOf(float x, float y) const {
+  const glm::vec2 off(x - static_cast<float>(m_width) / 2, y - static_cast<float>(m_height) / 2);
+  return m_heading + off / kMagnification[m_zoom];
 }
 
 // The mover to go for: the nearest to the crosshair, bigger ones counting as nearer; none
@@ -204,11 +254,12 @@ int Hunter::turnFrames(float dx, float dy) const {
 
 int Hunter::turn(float dx, float dy) {
   // Dragging right turns right and dragging down looks down.
-  const glm::vec2 drag = glm::vec2(dx, dy) / m_gain;
+  const glm::vec2 drag = glm::vec2(dx / m_gain, dy / m_gainY);
   if (m_memory) {
     m_memory->x -= dx;
     m_memory->y -= dy;
   }
+  m_heading += glm::vec2(dx, dy) / kMagnification[m_zoom];
   const float stroke = 0.35f * static_cast<float>(m_width);  // one finger stroke, then lift
   const float perFrame =
       m_settings.screensPerSecond * static_cast<float>(m_width) * kFrameSeconds / m_gain;
@@ -248,21 +299,32 @@ void Hunter::startMission() {
 // How far the picture moves for a drag, learnt from one small turn and back.
 void Hunter::calibrate() {
   const float drag = 0.02f * static_cast<float>(m_width);
-  const Frame before = capture();
-  m_input.touchBegin(0, {0.2f * static_cast<float>(m_width), 0.5f * static_cast<float>(m_height)});
-  advance(1);
-  m_input.touchMove(
-      0, {0.2f * static_cast<float>(m_width) + drag, 0.5f * static_cast<float>(m_height)});
-  advance(1);
-  m_input.touchEnd(
-      0, {0.2f * static_cast<float>(m_width) + drag, 0.5f * static_cast<float>(m_height)});
-  advance(1);
-  const Frame after = capture();
-  const int shift =
+  const glm::vec2 at(0.2f * static_cast<float>(m_width), 0.5f * static_cast<float>(m_height));
+  auto stroke = [&](glm::vec2 by) {
+    m_input.touchBegin(0, at);
+    advance(1);
+    m_input.touchMove(0, at + by);
+    advance(1);
+    m_input.touchEnd(0, at + by);
+    advance(1);
+  };
+  Frame before = capture();
+  stroke({drag, 0.0f});
+  Frame after = capture();
+  const int across =
       horizontalShift(before, after, m_width / 6, m_height * 38 / 100, m_height * 62 / 100);
-  if (shift < 0) m_gain = static_cast<float>(-shift) / drag;
-  if (m_trace) *m_trace << "calibration: picture moves " << m_gain << " px per drag px\n";
-  turn(static_cast<float>(shift), 0.0f);
+  if (across < 0) m_gain = static_cast<float>(-across) / drag;
+  stroke({-drag, drag});
+  before = capture();
+  stroke({0.0f, -drag});
+  after = capture();
+  const int down =
+      verticalShift(before, after, m_height / 6, m_width * 30 / 100, m_width * 65 / 100);
+  m_gainY = down > 0 ? static_cast<float>(down) / drag : m_gain;
+  if (m_trace) {
+    *m_trace << "calibration: the picture moves " << m_gain << " px across and " << m_gainY
+             << " px up or down per drag px\n";
+  }
 }
 
 void Hunter::setZoom(int level) {
@@ -307,6 +369,11 @@ void Hunter::play(long long maxFrames) {
         continue;
       }
       m_memory.reset();
+      // Something with the prey's colours standing still.
+      if (const auto still = pick(stillOnes(), static_cast<float>(m_width))) {
+        engage(*still);
+        continue;
+      }
       // Nothing moves here: sweep on to the next stretch of the landscape, through the scope's
       // first step, where what is far off still shows.
       ++emptyLooks;
@@ -337,20 +404,22 @@ bool Hunter::engage(const Sighting& first) {
   int want = m_zoom;
   while (want < 2 && apparent * kMagnification[want] < kShootableSize * h) ++want;
   setZoom(want);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::vector<Sighting> seen = look(m_settings.lookGapFrames);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const std::vector<Sighting> seen = look(m_settings.aimGapFrames);
     auto target = pick(seen, 0.25f * h);
-    if (!target && m_memory && m_frame - m_memoryAt < kMemoryFrames && inView(*m_memory)) {
+    if (!target) target = pick(stillOnes(), 0.25f * h);
+    if (!target && m_memory && !m_memory->still && m_frame - m_memoryAt < kMemoryFrames &&
+        inView(*m_memory)) {
       target = m_memory;
     }
     if (!target) return false;
     remember(*target);
-    if (aimAndFire(*target, m_frame, attempt == 0, attempt == 2)) return true;
+    if (aimAndFire(*target, m_frame, attempt == 0)) return true;
   }
   return false;
 }
 
-bool Hunter::aimAndFire(const Sighting& seen, long long seenAt, bool react, bool lastChance) {
+bool Hunter::aimAndFire(const Sighting& seen, long long seenAt, bool react) {
   const float h = static_cast<float>(m_height);
   const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
   std::normal_distribution<float> error(0.0f, m_settings.aimError * h);
@@ -366,7 +435,7 @@ bool Hunter::aimAndFire(const Sighting& seen, long long seenAt, bool react, bool
   // Far off the crosshair: bring it closer and look again before the shot.
   const bool close = std::hypot(tx - cx, ty - cy) < std::max(0.3f * seen.size, 0.006f * h);
   turn(tx - cx, ty - cy);
-  if (!close && !lastChance) return false;
+  if (!close) return false;
   tap(fireButton());
   ++m_shots;
   if (m_trace) *m_trace << "frame " << m_frame << ": shot " << m_shots << "\n";
@@ -386,6 +455,7 @@ void Hunter::watchShot() {
     }
   }
   if (!cut) return;
+  m_corpses.push_back(m_heading);
   for (int i = 0; i < 60; ++i) {
     advance(6);
     if (changedShare(aimed, capture()) < 0.15f) break;

@@ -24,6 +24,7 @@ struct HunterSettings {
   float aimError = 0.0025f;       // standard deviation of the aim, in screen heights
   float screensPerSecond = 2.0f;  // fastest turn: screen widths of picture swept per second
   int lookGapFrames = 6;          // between the frames of one look
+  int aimGapFrames = 4;           // the same while aiming at what it found
   uint64_t seed = 1;
 };
 
@@ -33,6 +34,7 @@ struct Sighting {
   float x = 0.0f, y = 0.0f;
   float vx = 0.0f, vy = 0.0f;  // pixels per frame
   float size = 0.0f;
+  bool still = false;  // found by its colours, standing still
 };
 
 class Hunter {
@@ -53,6 +55,10 @@ class Hunter {
   Frame capture();
   std::vector<uint8_t> hudMask() const;
   std::vector<Sighting> look(int gapFrames);
+  // What stands still in the last look's frame but has the prey's colours, away from the kills.
+  std::vector<Sighting> stillOnes() const;
+  // Which way a point of the screen lies, in unzoomed screen pixels turned from the start.
+  glm::vec2 headingOf(float x, float y) const;
   std::optional<Sighting> pick(const std::vector<Sighting>& seen, float maxDistance) const;
 
   bool inView(const Sighting& s) const;
@@ -71,8 +77,8 @@ class Hunter {
   // Aims at what was seen and fires; true when the shot was taken.
   bool engage(const Sighting& seen);
   // Turns onto where `seen` will be and fires, after the reaction time when `react`; when it
-  // was far off the crosshair only turns (and returns false) unless this is the last chance.
-  bool aimAndFire(const Sighting& seen, long long seenAt, bool react, bool lastChance);
+  // was far off the crosshair only turns, to look again, and returns false.
+  bool aimAndFire(const Sighting& seen, long long seenAt, bool react);
   void watchShot();
 
   engine::World& m_world;
@@ -86,13 +92,19 @@ class Hunter {
   long long m_frame = 0;
   long long m_lastFrame = 0;
   int m_width = 0, m_height = 0;
-  float m_gain = 1.0f;  // screen pixels the picture moves per pixel of look drag
-  int m_zoom = 0;       // taps on the scope button so far, modulo its three steps
+  float m_gain = 1.0f;   // screen pixels the picture moves per pixel of look drag, across
+  float m_gainY = 1.0f;  // and up and down
+  int m_zoom = 0;        // taps on the scope button so far, modulo its three steps
   int m_shots = 0;
   long long m_killAt = -1000000;  // when the last hit's close-up ended
   // Where the animal last gone for was seen, in the current view, and when: an animal that
   // stops (as a stag does when a shot misses) is still there.
   std::optional<Sighting> m_memory;
+  ColourModel m_colours;
+  Frame m_lastLook;                  // the last frame of the last look
+  std::vector<uint8_t> m_lastMask;   // and the HUD over it
+  glm::vec2 m_heading{0.0f};         // turned so far, in unzoomed screen pixels
+  std::vector<glm::vec2> m_corpses;  // headings of the kills
   long long m_memoryAt = 0;
   void remember(const Sighting& s);
 };
