@@ -18,6 +18,7 @@ namespace {
 // What the hunter has learnt of the scope: how much each of its steps magnifies (unzoomed, the
 // middle step, the strongest), and how big a target must look before it takes the shot.
 constexpr float kMagnification[] = {1.0f, 2.0f, 4.0f};
+constexpr float kScopeRadius = 0.307f;    // the scope's glass, in screen heights
 constexpr float kShootableSize = 0.045f;  // screen heights
 // Bullets take a moment to arrive; a hunter leads a runner by about this much more.
 constexpr float kLeadSeconds = 0.15f;
@@ -102,6 +103,22 @@ std::vector<uint8_t> Hunter::hudMask() const {
     }
   };
   for (const gui::DrawCall& call : m_world.gui().lastPass()) cover(call.screenRect);
+  if (m_zoom > 0) {
+    // The scope's reticle and the rim of its glass are the hunter's own, not the landscape's.
+    const float cx = static_cast<float>(m_width) / 2, cy = static_cast<float>(m_height) / 2;
+    const float line = 0.004f * static_cast<float>(m_height);
+    const float rim = kScopeRadius * static_cast<float>(m_height);
+    for (int y = 0; y < m_height; ++y) {
+      for (int x = 0; x < m_width; ++x) {
+        const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
+        const float r = std::hypot(dx, dy);
+        if (std::abs(dx) <= line || std::abs(dy) <= line ||
+            r > rim - 0.015f * static_cast<float>(m_height)) {
+          mask[static_cast<size_t>(y * m_width + x)] = 1;
+        }
+      }
+    }
+  }
   for (engine::GameObject* object : m_world.objectsInSceneOrder()) {
     if (!object->activeInHierarchy()) continue;
     if (const auto* b = object->getComponent<ui::Button>(); b && b->enabled()) {

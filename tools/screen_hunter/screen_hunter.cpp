@@ -2,7 +2,7 @@
 // was won.
 //
 //   screen-hunter --flag Staglevel3 [--seed N] [--screen WxH] [--gun N] [--trace] [--shot DIR]
-//                 [--frames DIR]
+//                 [--frames DIR] [--assets DIR]
 //
 // The level starts as its level button starts it (assets/data/level_buttons.yaml: the kill
 // target and the countdown), with gun N carried (default 1, the starting rifle). The hunter
@@ -10,7 +10,8 @@
 // the same for the same seed. It prints one line:
 //   Staglevel3 seed 1: won 2/2 in 9.4 s, 3 shots
 // --trace prints what it sees and does; --shot DIR writes the last frame there, --frames DIR
-// every frame the hunter looked at (frame-N-F.png: the Nth look, at frame F).
+// every frame the hunter looked at (frame-N-F.png: the Nth look, at frame F); --assets plays
+// another copy of the game's assets (a level as it was before a change).
 // Exit status: 0 won, 1 lost, 2 a bad option or level, 3 no OpenGL context.
 #include "app/game_components.h"
 #include "level/play_state.h"
@@ -39,12 +40,13 @@ struct Options {
   bool trace = false;
   std::string shotDir;
   std::string frameDir;
+  std::string assets;  // "" = the game's own
 };
 
 int usage(const std::string& problem) {
   std::cerr << "screen-hunter: " << problem << "\n"
             << "usage: screen-hunter --flag LEVELFLAG [--seed N] [--screen WxH] [--gun N] "
-               "[--trace] [--shot DIR] [--frames DIR]\n";
+               "[--trace] [--shot DIR] [--frames DIR] [--assets DIR]\n";
   return 2;
 }
 
@@ -74,6 +76,9 @@ std::string parse(int argc, char** argv, Options& o) {
     } else if (arg == "--frames") {
       o.frameDir = value();
       if (o.frameDir.empty()) return "--frames needs a folder";
+    } else if (arg == "--assets") {
+      o.assets = value();
+      if (o.assets.empty()) return "--assets needs a folder";
     } else if (arg == "--trace") {
       o.trace = true;
     } else if (arg == "--shot") {
@@ -94,6 +99,7 @@ int hunt(const Options& o) {
   settings.seed = o.seed;
   settings.fixedDeltaTime = 1.0f / 60.0f;
   settings.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
+  if (!o.assets.empty()) settings.assetRoot = o.assets;
   engine::World world(settings, store);
   input::ScriptedInput input;
   world.setInputBackend(&input);
