@@ -106,13 +106,17 @@ std::vector<uint8_t> Hunter::hudMask() const {
   if (m_zoom > 0) {
     // The scope's reticle and the rim of its glass are the hunter's own, not the landscape's.
     const float cx = static_cast<float>(m_width) / 2, cy = static_cast<float>(m_height) / 2;
-    const float line = 0.004f * static_cast<float>(m_height);
+    // Thin lines across the middle, thick posts towards the rim.
+    const float line = 0.003f * static_cast<float>(m_height);
+    const float post = 0.012f * static_cast<float>(m_height);
+    const float postsFrom = 0.15f * static_cast<float>(m_height);
     const float rim = kScopeRadius * static_cast<float>(m_height);
     for (int y = 0; y < m_height; ++y) {
       for (int x = 0; x < m_width; ++x) {
         const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
         const float r = std::hypot(dx, dy);
-        if (std::abs(dx) <= line || std::abs(dy) <= line ||
+        const float width = r > postsFrom ? post : line;
+        if (std::abs(dx) <= width || std::abs(dy) <= width ||
             r > rim - 0.015f * static_cast<float>(m_height)) {
           mask[static_cast<size_t>(y * m_width + x)] = 1;
         }
@@ -226,6 +230,8 @@ std::optional<Sighting> Hunter::pick(const std::vector<Sighting>& seen, float ma
         s.y > cy - 0.08f * static_cast<float>(m_height)) {
       continue;
     }
+    // What drops straight down is a bird already shot, falling.
+    if (s.vy > 2.0f * std::abs(s.vx) && s.vy > 0.002f * static_cast<float>(m_height)) continue;
     const float score = d - 4.0f * s.size;
     if (!best || score < bestScore) {
       best = s;
@@ -394,8 +400,9 @@ void Hunter::play(long long maxFrames) {
       // Nothing moves here: sweep on to the next stretch of the landscape, through the scope's
       // first step, where what is far off still shows.
       ++emptyLooks;
+      // and back to the height of the opening view, where the level's animals are.
       setZoom(1);
-      turn(-0.7f * static_cast<float>(m_width), 0.0f);
+      turn(-0.7f * static_cast<float>(m_width), -m_heading.y * kMagnification[m_zoom]);
     }
   } catch (const Over&) {
   }
@@ -421,7 +428,7 @@ bool Hunter::engage(const Sighting& first) {
   int want = m_zoom;
   while (want < 2 && apparent * kMagnification[want] < kShootableSize * h) ++want;
   setZoom(want);
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
     const std::vector<Sighting> seen = look(m_settings.aimGapFrames);
     auto target = pick(seen, 0.25f * h);
     if (!target) target = pick(stillOnes(), 0.25f * h);
@@ -450,18 +457,18 @@ bool Hunter::aimAndFire(const Sighting& seen, long long seenAt, bool react) {
   ty += seen.vy * static_cast<float>(frames) + error(m_random);
   if (m_trace) *m_trace << "aim: " << tx - cx << ", " << ty - cy << " off the crosshair\n";
   // Far off the crosshair: bring it closer and look again before the shot.
-  const bool close = std::hypot(tx - cx, ty - cy) < std::max(0.3f * seen.size, 0.006f * h);
+  const bool close = std::hypot(tx - cx, ty - cy) < std::max(0.45f * seen.size, 0.006f * h);
   turn(tx - cx, ty - cy);
   if (!close) return false;
   tap(fireButton());
   ++m_shots;
   if (m_trace) *m_trace << "frame " << m_frame << ": shot " << m_shots << "\n";
-  watchShot();
+  watchShot(seen.still);
   return true;
 }
 
 // After the shot: a hit cuts to the close-up; the hunter waits for its own view to come back.
-void Hunter::watchShot() {
+void Hunter::watchShot(bool shotAtStill) {
   const Frame aimed = capture();
   bool cut = false;
   for (int i = 0; i < 8; ++i) {
@@ -471,6 +478,8 @@ void Hunter::watchShot() {
       break;
     }
   }
+  // A shot at something still that did not hit: whatever it is, it is no prey.
+  if (!cut && shotAtStill) m_corpses.push_back(m_heading);
   if (!cut) return;
   m_corpses.push_back(m_heading);
   for (int i = 0; i < 60; ++i) {

@@ -79,7 +79,7 @@ class Hunter {
   // Turns onto where `seen` will be and fires, after the reaction time when `react`; when it
   // was far off the crosshair only turns, to look again, and returns false.
   bool aimAndFire(const Sighting& seen, long long seenAt, bool react);
-  void watchShot();
+  void watchShot(bool shotAtStill);
 
   engine::World& m_world;
   input::ScriptedInput& m_input;
@@ -104,7 +104,7 @@ class Hunter {
   Frame m_lastLook;                  // the last frame of the last look
   std::vector<uint8_t> m_lastMask;   // and the HUD over it
   glm::vec2 m_heading{0.0f};         // turned so far, in unzoomed screen pixels
-  std::vector<glm::vec2> m_corpses;  // headings of the kills
+  std::vector<glm::vec2> m_corpses;  // headings of the kills and of still things shot in vain
   long long m_memoryAt = 0;
   void remember(const Sighting& s);
 };
