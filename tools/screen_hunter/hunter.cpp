@@ -35,6 +35,16 @@ bool shown(const engine::World& world, const char* path) {
   return o && o->activeInHierarchy();
 }
 
+float meanBrightness(const Frame& f) {
+  double sum = 0;
+  size_t n = 0;
+  for (size_t i = 0; i < f.rgba.size(); i += 4 * 7) {
+    sum += std::max({f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]});
+    ++n;
+  }
+  return n ? static_cast<float>(sum / static_cast<double>(n)) : 0.0f;
+}
+
 bool isScopeUp(const Frame& f) {
   for (int i = 0; i <= 8; ++i) {
     const int x = f.width * (40 + 5 * (i / 3)) / 100;
@@ -144,7 +154,9 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
   const Frame c = capture();
   EyeSettings eye;
   eye.minPixels = std::max(3, m_height / 240);
-  eye.threshold = 16;
+  // Frames are drawn exactly the same when nothing changed, so only real change shows; in the
+  // dark (night levels) a dark animal's change is smaller.
+  eye.threshold = std::clamp(static_cast<int>(0.12f * meanBrightness(c)), 6, 16);
   eye.reach = std::max(2, m_height / 240);
   eye.join = m_height / 80;
   const std::vector<Blob> before = changedBlobs(a, b, mask, eye);
@@ -377,32 +389,42 @@ void Hunter::play(long long maxFrames) {
   try {
     startMission();
     calibrate();
-    int emptyLooks = 0;
+    // The search goes through the scope's first step, where what is far off still shows: first
+    // the opening view (the level shows where to look), then a little either side of it, then on
+    // round. After a kill it starts again from there, where the rest of a herd is.
+    setZoom(1);
+    const float step = 0.35f * static_cast<float>(m_width);  // unzoomed pixels between views
+    float origin = 0.0f;
+    int sweep = 0;
+    int shotsBefore = 0;
     while (true) {
-      const int gap = emptyLooks >= 5 ? 4 * m_settings.lookGapFrames : m_settings.lookGapFrames;
+      // Slow movers show over a longer look: the first views are watched for longer.
+      const int gap = sweep < 3 ? 2 * m_settings.lookGapFrames : m_settings.lookGapFrames;
       const std::vector<Sighting> seen = look(gap);
-      if (const auto target = pick(seen, static_cast<float>(m_width))) {
-        emptyLooks = 0;
-        engage(*target);
-        continue;
-      }
+      std::optional<Sighting> target = pick(seen, static_cast<float>(m_width));
       // What it went for last and still stands where it was.
-      if (m_memory && m_frame - m_memoryAt < kMemoryFrames && inView(*m_memory)) {
-        engage(*m_memory);
-        continue;
+      if (!target && m_memory && m_frame - m_memoryAt < kMemoryFrames && inView(*m_memory)) {
+        target = m_memory;
       }
-      m_memory.reset();
+      if (!target) m_memory.reset();
       // Something with the prey's colours standing still.
-      if (const auto still = pick(stillOnes(), static_cast<float>(m_width))) {
-        engage(*still);
+      if (!target) target = pick(stillOnes(), static_cast<float>(m_width));
+      if (target) {
+        engage(*target);
+        if (m_corpseCount != shotsBefore) {
+          shotsBefore = m_corpseCount;
+          origin = m_heading.x;
+          sweep = 0;
+        }
         continue;
       }
-      // Nothing moves here: sweep on to the next stretch of the landscape, through the scope's
-      // first step, where what is far off still shows.
-      ++emptyLooks;
-      // and back to the height of the opening view, where the level's animals are.
+      // Nothing here: on to the next view, back at the opening view's height.
+      ++sweep;
+      const int views = sweep == 1 ? -1 : sweep == 2 ? 1 : sweep - 1;
+      const float next = origin + step * static_cast<float>(views);
       setZoom(1);
-      turn(-0.7f * static_cast<float>(m_width), -m_heading.y * kMagnification[m_zoom]);
+      turn((next - m_heading.x) * kMagnification[m_zoom], -m_heading.y * kMagnification[m_zoom]);
+      if (sweep > 12) sweep = 0;
     }
   } catch (const Over&) {
   }
@@ -482,6 +504,7 @@ void Hunter::watchShot(bool shotAtStill) {
   if (!cut && shotAtStill) m_corpses.push_back(m_heading);
   if (!cut) return;
   m_corpses.push_back(m_heading);
+  ++m_corpseCount;
   for (int i = 0; i < 60; ++i) {
     advance(6);
     if (changedShare(aimed, capture()) < 0.15f) break;

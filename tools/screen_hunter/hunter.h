@@ -104,6 +104,7 @@ class Hunter {
   Frame m_lastLook;                  // the last frame of the last look
   std::vector<uint8_t> m_lastMask;   // and the HUD over it
   glm::vec2 m_heading{0.0f};         // turned so far, in unzoomed screen pixels
+  int m_corpseCount = 0;             // kills so far, as the close-ups showed them
   std::vector<glm::vec2> m_corpses;  // headings of the kills and of still things shot in vain
   long long m_memoryAt = 0;
   void remember(const Sighting& s);
