@@ -156,7 +156,7 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
   eye.minPixels = std::max(3, m_height / 240);
   // Frames are drawn exactly the same when nothing changed, so only real change shows; in the
   // dark (night levels) a dark animal's change is smaller.
-  eye.threshold = std::clamp(static_cast<int>(0.12f * meanBrightness(c)), 6, 16);
+  eye.threshold = std::clamp(static_cast<int>(0.12f * meanBrightness(c)), 3, 16);
   eye.reach = std::max(2, m_height / 240);
   eye.join = m_height / 80;
   const std::vector<Blob> before = changedBlobs(a, b, mask, eye);
@@ -180,6 +180,8 @@ std::vector<Sighting> Hunter::look(int gapFrames) {
         s.vy = (now.y - then.y) / static_cast<float>(gapFrames);
       }
     }
+    // Faster than anything runs across the picture: two different movers paired up.
+    if (std::hypot(s.vx, s.vy) > 0.03f * static_cast<float>(m_height)) s.vx = s.vy = 0.0f;
     // A grazing head or a stepping leg is not a walk: small moves are noise.
     if (std::hypot(s.vx, s.vy) * 10.0f < 0.3f * s.size) s.vx = s.vy = 0.0f;
     // A difference blob spans where the mover was and is: its middle is half a step behind.
@@ -218,6 +220,69 @@ std::vector<Sighting> Hunter::stillOnes() const {
   }
   if (m_trace && !seen.empty()) {
     *m_trace << "  " << seen.size() << " still ones, first at " << std::lround(seen[0].x) << ","
+             << std::lround(seen[0].y) << "\n";
+  }
+  return seen;
+}
+
+bool Hunter::nearCorpse(float x, float y) const {
+  const glm::vec2 heading = headingOf(x, y);
+  return std::any_of(m_corpses.begin(), m_corpses.end(), [&](glm::vec2 c) {
+    return glm::distance(c, heading) < 0.04f * static_cast<float>(m_height);
+  });
+}
+
+std::vector<Sighting> Hunter::oddOnes() const {
+  std::vector<Sighting> seen;
+  if (m_zoom == 0 || m_lastLook.rgba.empty()) return seen;
+  const Frame& f = m_lastLook;
+  const float h = static_cast<float>(m_height);
+  const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
+  const float radius = (kScopeRadius - 0.03f) * h;
+  std::vector<uint8_t> odd(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), 0);
+  std::vector<uint8_t> channel[3];
+  for (int y = static_cast<int>(cy - radius); y < static_cast<int>(cy + radius); ++y) {
+    const float half = std::sqrt(std::max(0.0f, radius * radius - (y - cy) * (y - cy)));
+    const int x0 = static_cast<int>(cx - half), x1 = static_cast<int>(cx + half);
+    for (auto& c : channel) c.clear();
+    for (int x = x0; x < x1; x += 2) {
+      const size_t i = static_cast<size_t>(y * m_width + x);
+      if (m_lastMask[i]) continue;
+      for (int k = 0; k < 3; ++k) channel[k].push_back(f.rgba[i * 4 + static_cast<size_t>(k)]);
+    }
+    if (channel[0].size() < 16) continue;
+    int median[3];
+    for (int k = 0; k < 3; ++k) {
+      auto mid = channel[k].begin() + static_cast<std::ptrdiff_t>(channel[k].size() / 2);
+      std::nth_element(channel[k].begin(), mid, channel[k].end());
+      median[k] = *mid;
+    }
+    const int threshold = std::max(10, std::max({median[0], median[1], median[2]}) / 5);
+    for (int x = x0; x < x1; ++x) {
+      const size_t i = static_cast<size_t>(y * m_width + x);
+      if (m_lastMask[i]) continue;
+      const uint8_t* p = &f.rgba[i * 4];
+      const int d = std::max(
+          {std::abs(p[0] - median[0]), std::abs(p[1] - median[1]), std::abs(p[2] - median[2])});
+      if (d > threshold) odd[i] = 1;
+    }
+  }
+  EyeSettings eye;
+  eye.minPixels = std::max(6, m_height / 100);
+  eye.reach = std::max(2, m_height / 240);
+  eye.join = m_height / 120;
+  for (const Blob& b : groupBlobs(std::move(odd), m_width, m_height, eye)) {
+    const int w = b.right - b.left + 1, bh = b.bottom - b.top + 1;
+    const float size = static_cast<float>(b.size());
+    // Animals are about as wide as tall or wider; trees are taller than wide.
+    const bool shaped =
+        size >= 0.012f * h && size <= 0.15f * h && w * 5 >= bh * 4 && b.pixels * 10 >= w * bh * 3;
+    const float x = static_cast<float>(b.left + b.right) / 2;
+    const float y = static_cast<float>(b.top + b.bottom) / 2;
+    if (shaped && !nearCorpse(x, y)) seen.push_back({x, y, 0.0f, 0.0f, size, true});
+  }
+  if (m_trace && !seen.empty()) {
+    *m_trace << "  " << seen.size() << " odd ones, first at " << std::lround(seen[0].x) << ","
              << std::lround(seen[0].y) << "\n";
   }
   return seen;
@@ -365,7 +430,9 @@ void Hunter::calibrate() {
 void Hunter::setZoom(int level) {
   const int from = m_zoom;
   while (m_zoom != level) {
+    // Taps in consecutive frames are one press of the scope button: leave a frame between.
     tap(zoomButton());
+    advance(1);
     m_zoom = (m_zoom + 1) % 3;
   }
   if (m_memory) {
@@ -407,8 +474,9 @@ void Hunter::play(long long maxFrames) {
         target = m_memory;
       }
       if (!target) m_memory.reset();
-      // Something with the prey's colours standing still.
+      // Something with the prey's colours standing still, or else anything that stands out.
       if (!target) target = pick(stillOnes(), static_cast<float>(m_width));
+      if (!target && !m_colours.ready()) target = pick(oddOnes(), static_cast<float>(m_width));
       if (target) {
         engage(*target);
         if (m_corpseCount != shotsBefore) {
@@ -420,6 +488,18 @@ void Hunter::play(long long maxFrames) {
       }
       // Nothing here: on to the next view, back at the opening view's height.
       ++sweep;
+      if (sweep == 3 && m_shots == 0) {
+        // Nothing moved in or beside the opening view: a shot into the landscape there startles
+        // what stands still (a herd flees, predators come on), as a hunter who sees nothing does.
+        turn((origin - m_heading.x) * kMagnification[m_zoom],
+             -m_heading.y * kMagnification[m_zoom]);
+        tap(fireButton());
+        ++m_shots;
+        if (m_trace) *m_trace << "frame " << m_frame << ": a shot to startle\n";
+        advance(20);
+        sweep = 0;
+        continue;
+      }
       const int views = sweep == 1 ? -1 : sweep == 2 ? 1 : sweep - 1;
       const float next = origin + step * static_cast<float>(views);
       setZoom(1);
@@ -434,6 +514,7 @@ bool Hunter::engage(const Sighting& first) {
   const float h = static_cast<float>(m_height);
   const float cx = static_cast<float>(m_width) / 2, cy = h / 2;
   const long long seenAt = m_frame;
+  const glm::vec2 heading = headingOf(first.x, first.y);
   remember(first);
   const int reaction = static_cast<int>(std::lround(m_settings.reactionSeconds / kFrameSeconds));
   advance(reaction);
@@ -454,14 +535,20 @@ bool Hunter::engage(const Sighting& first) {
     const std::vector<Sighting> seen = look(m_settings.aimGapFrames);
     auto target = pick(seen, 0.25f * h);
     if (!target) target = pick(stillOnes(), 0.25f * h);
+    if (!target && !m_colours.ready()) target = pick(oddOnes(), 0.25f * h);
     if (!target && m_memory && !m_memory->still && m_frame - m_memoryAt < kMemoryFrames &&
         inView(*m_memory)) {
       target = m_memory;
     }
-    if (!target) return false;
+    if (!target) {
+      // A still thing that came to nothing when looked at closely is no prey.
+      if (first.still) m_corpses.push_back(heading);
+      return false;
+    }
     remember(*target);
     if (aimAndFire(*target, m_frame, attempt == 0)) return true;
   }
+  if (first.still) m_corpses.push_back(heading);
   return false;
 }
 

@@ -57,6 +57,10 @@ class Hunter {
   std::vector<Sighting> look(int gapFrames);
   // What stands still in the last look's frame but has the prey's colours, away from the kills.
   std::vector<Sighting> stillOnes() const;
+  // What stands out from its row of the last look's scope picture (a compact shape of another
+  // colour than the ground or sky beside it): the last resort before a prey's colours are known.
+  std::vector<Sighting> oddOnes() const;
+  bool nearCorpse(float x, float y) const;
   // Which way a point of the screen lies, in unzoomed screen pixels turned from the start.
   glm::vec2 headingOf(float x, float y) const;
   std::optional<Sighting> pick(const std::vector<Sighting>& seen, float maxDistance) const;
