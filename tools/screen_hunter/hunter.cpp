@@ -207,16 +207,11 @@ std::vector<Sighting> Hunter::stillOnes() const {
   eye.minPixels = std::max(4, m_height / 180);
   eye.reach = std::max(2, m_height / 240);
   eye.join = m_height / 80;
-  const float h = static_cast<float>(m_height);
   for (const Blob& b :
        groupBlobs(m_colours.likelyPrey(m_lastLook, m_lastMask), m_width, m_height, eye)) {
     const float x = static_cast<float>(b.left + b.right) / 2;
     const float y = static_cast<float>(b.top + b.bottom) / 2;
-    const glm::vec2 heading = headingOf(x, y);
-    const bool corpse = std::any_of(m_corpses.begin(), m_corpses.end(), [&](glm::vec2 c) {
-      return glm::distance(c, heading) < 0.04f * h;
-    });
-    if (!corpse) seen.push_back({x, y, 0.0f, 0.0f, static_cast<float>(b.size()), true});
+    if (!nearCorpse(x, y)) seen.push_back({x, y, 0.0f, 0.0f, static_cast<float>(b.size()), true});
   }
   if (m_trace && !seen.empty()) {
     *m_trace << "  " << seen.size() << " still ones, first at " << std::lround(seen[0].x) << ","
