@@ -465,7 +465,8 @@ void Hunter::play(long long maxFrames) {
       const std::vector<Sighting> seen = look(gap);
       std::optional<Sighting> target = pick(seen, static_cast<float>(m_width));
       // What it went for last and still stands where it was.
-      if (!target && m_memory && m_frame - m_memoryAt < kMemoryFrames && inView(*m_memory)) {
+      if (!target && m_memory && !m_memory->still && m_frame - m_memoryAt < kMemoryFrames &&
+          inView(*m_memory)) {
         target = m_memory;
       }
       if (!target) m_memory.reset();
@@ -538,6 +539,7 @@ bool Hunter::engage(const Sighting& first) {
     if (!target) {
       // A still thing that came to nothing when looked at closely is no prey.
       if (first.still) m_corpses.push_back(heading);
+      m_memory.reset();
       return false;
     }
     remember(*target);
