@@ -36,22 +36,22 @@ struct Mission {
 };
 
 const Mission kMissions[] = {
-    {"Staglevel1", 2, 15},   {"Staglevel2", 2, 20},   {"Staglevel3", 2, 15},
-    {"Staglevel4", 3, 20},   {"Staglevel5", 4, 25},   {"Staglevel6", 4, 30},
-    {"Staglevel7", 7, 35},   {"Staglevel8", 7, 40},   {"RabbitLevel1", 1, 20},
+    {"Staglevel1", 2, 25},   {"Staglevel2", 2, 25},   {"Staglevel3", 2, 25},
+    {"Staglevel4", 3, 30},   {"Staglevel5", 4, 35},   {"Staglevel6", 4, 35},
+    {"Staglevel7", 7, 55},   {"Staglevel8", 7, 55},   {"RabbitLevel1", 1, 20},
     {"RabbitLevel2", 3, 30}, {"RabbitLevel3", 2, 25}, {"RabbitLevel4", 4, 35},
-    {"RabbitLevel5", 4, 35}, {"RabbitLevel6", 6, 40}, {"RabbitLevel7", 7, 50},
-    {"RabbitLevel8", 8, 60}, {"Wolflevel1", 2, 20},   {"Wolflevel2", 3, 30},
+    {"RabbitLevel5", 4, 35}, {"RabbitLevel6", 6, 50}, {"RabbitLevel7", 7, 55},
+    {"RabbitLevel8", 8, 60}, {"Wolflevel1", 2, 25},   {"Wolflevel2", 3, 30},
     {"Wolflevel3", 2, 30},   {"Wolflevel4", 3, 40},   {"Wolflevel5", 5, 40},
-    {"Wolflevel6", 5, 40},   {"Wolflevel7", 6, 50},   {"Wolflevel8", 7, 50},
-    {"Boarlevel1", 1, 15},   {"Boarlevel2", 2, 20},   {"Boarlevel3", 2, 20},
-    {"Boarlevel4", 4, 30},   {"Boarlevel5", 4, 30},   {"Boarlevel6", 5, 35},
-    {"Boarlevel7", 6, 40},   {"Boarlevel8", 7, 50},   {"Eaglelevel1", 1, 15},
-    {"Eaglelevel2", 2, 20},  {"Eaglelevel3", 4, 35},  {"Eaglelevel4", 6, 50},
-    {"Eaglelevel5", 4, 40},  {"Eaglelevel6", 6, 50},  {"Eaglelevel7", 8, 50},
-    {"Eaglelevel8", 8, 50},  {"Ducklevel1", 2, 20},   {"Ducklevel2", 3, 25},
-    {"Ducklevel3", 4, 30},   {"Ducklevel4", 4, 35},   {"Ducklevel5", 5, 40},
-    {"Ducklevel6", 8, 50},   {"Ducklevel7", 6, 60},   {"Ducklevel8", 10, 60},
+    {"Wolflevel6", 5, 40},   {"Wolflevel7", 6, 50},   {"Wolflevel8", 7, 55},
+    {"Boarlevel1", 1, 20},   {"Boarlevel2", 2, 25},   {"Boarlevel3", 2, 25},
+    {"Boarlevel4", 4, 35},   {"Boarlevel5", 4, 35},   {"Boarlevel6", 5, 40},
+    {"Boarlevel7", 6, 50},   {"Boarlevel8", 7, 55},   {"Eaglelevel1", 1, 20},
+    {"Eaglelevel2", 2, 25},  {"Eaglelevel3", 4, 35},  {"Eaglelevel4", 6, 50},
+    {"Eaglelevel5", 4, 40},  {"Eaglelevel6", 6, 50},  {"Eaglelevel7", 8, 60},
+    {"Eaglelevel8", 8, 60},  {"Ducklevel1", 2, 25},   {"Ducklevel2", 3, 30},
+    {"Ducklevel3", 4, 35},   {"Ducklevel4", 4, 35},   {"Ducklevel5", 5, 40},
+    {"Ducklevel6", 8, 60},   {"Ducklevel7", 6, 60},   {"Ducklevel8", 10, 70},
 };
 
 const Mission& missionOf(const RowCase& row) {

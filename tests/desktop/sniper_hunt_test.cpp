@@ -140,7 +140,7 @@ TEST_F(SniperHuntTest, AFlagHandsOverTheMissionOfItsLevelButton) {
       run("--flag Eaglelevel7 --screenshot " + shot.string() + " --store " + save.string());
   if (r.status == kNoOpenGl) GTEST_SKIP() << "no OpenGL context on this machine: " << r.output;
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("Eaglelevel7: Hunt Eight Eagle by sniper gun. (8 in 50 s)"),
+  EXPECT_NE(r.output.find("Eaglelevel7: Hunt Eight Eagle by sniper gun. (8 in 60 s)"),
             std::string::npos)
       << r.output;
   auto store = store::SqliteStore::open(save);

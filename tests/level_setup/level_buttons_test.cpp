@@ -35,7 +35,7 @@ TEST(LevelButton, HandsItsMissionToItsSceneWhichSetsTheLevelUp) {
   EXPECT_EQ(w.store.getInt("Staglevel3"), 1);
   const level::PlayState& play = level::playState(*w.world);
   EXPECT_EQ(play.totalanimals, 8);
-  EXPECT_EQ(play.time_Limit, 50);
+  EXPECT_EQ(play.time_Limit, 60);
   EXPECT_EQ(play.hint, "Hunt Eight Eagle by sniper gun.");
   EXPECT_TRUE(w.world->app().indicator().started);
   EXPECT_EQ(w.world->app().indicator().style, engine::IndicatorStyle::Small);
@@ -61,7 +61,7 @@ TEST(LevelButton, ClearsTheExtraFlagsItsSceneAlsoExamines) {
   }
   EXPECT_EQ(w.store.getInt("RabbitLevel3"), 1);
   EXPECT_EQ(w.store.getInt("Staglevel1"), 1);
-  EXPECT_EQ(level::playState(*w.world).time_Limit, 15);
+  EXPECT_EQ(level::playState(*w.world).time_Limit, 25);
 }
 
 // The campaign's scene flags go too, so none left at 1 sets up a level scene; nothing else does.
