@@ -18,7 +18,7 @@ namespace {
 // What the hunter has learnt of the scope: how much each of its steps magnifies (unzoomed, the
 // middle step, the strongest), and how big a target must look before it takes the shot.
 constexpr float kMagnification[] = {1.0f, 2.0f, 4.0f};
-constexpr float kScopeRadius = 0.307f;    // the scope's glass, in screen heights
+constexpr float kScopeRadius = 0.307f;   // the scope's glass, in screen heights
 constexpr float kShootableSize = 0.03f;  // screen heights
 // Bullets take a moment to arrive; a hunter leads a runner by about this much more.
 constexpr float kLeadSeconds = 0.15f;
