@@ -10,9 +10,18 @@
 #include <stdexcept>
 
 // Mesa's software rasteriser keeps allocations it never frees; LeakSanitizer (in the
-// sanitizer build) reads this list of what is not ours to fix.
+// sanitizer build) reads this list of what is not ours to fix: Mesa, and what SDL and the
+// dynamic loader keep for the drivers they open.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libgallium\n";
+  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libgallium\n"
+         "leak:libSDL2\nleak:_dl_map_object_deps\nleak:add_to_global_resize\n";
+}
+
+// The leak check's walk over the dynamic thread-local blocks of Mesa's worker threads crashes
+// the checker at exit once they have drawn enough (a signal inside LeakSanitizer itself), so it
+// leaves thread-local storage out of its roots; our code keeps nothing there.
+extern "C" const char* __lsan_default_options() {
+  return "use_tls=0";
 }
 
 namespace render_tests {

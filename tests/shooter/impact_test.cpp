@@ -67,8 +67,14 @@ TEST(Impact, APuffGrowsRisesAndFadesOnGameTimeThenRemovesItself) {
   EXPECT_FLOAT_EQ(at()[0].size, later[0].size) << "a paused game holds the puff";
   EXPECT_FALSE(dust->isDestroyed());
   w.world->setTimeScale(1.0f);
-  w.frames(static_cast<int>(puff.seconds * 60.0f));
-  EXPECT_TRUE(at().empty());
+  // Half a second before its end it is fainter still; after its end the object is gone (and
+  // with it the component, which is not read again).
+  const int lifeFrames = static_cast<int>(puff.seconds * 60.0f);
+  w.frames(lifeFrames - 20 - 30);
+  const auto late = at();
+  ASSERT_EQ(late.size(), first.size());
+  for (size_t i = 0; i < late.size(); ++i) EXPECT_LT(late[i].opacity, later[i].opacity);
+  w.frames(60);
   for (const auto& root : w.world->roots()) EXPECT_NE(root->name(), "Dust") << "removed";
 }
 

@@ -3,6 +3,7 @@
 // find the same animal standing still, and a turned view's shift is measured.
 #include "tools/screen_hunter/motion_eye.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,9 +22,10 @@ Frame plain(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   return f;
 }
 
+// Paints the box clipped to the frame.
 void paint(Frame& f, int x0, int y0, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  for (int y = y0; y < y0 + h; ++y) {
-    for (int x = x0; x < x0 + w; ++x) {
+  for (int y = std::max(y0, 0); y < std::min(y0 + h, f.height); ++y) {
+    for (int x = std::max(x0, 0); x < std::min(x0 + w, f.width); ++x) {
       uint8_t* p = &f.rgba[static_cast<size_t>(y * f.width + x) * 4];
       p[0] = r;
       p[1] = g;
