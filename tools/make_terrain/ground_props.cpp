@@ -149,8 +149,11 @@ std::vector<Prop> placeProps(const TerrainRecipe& recipe) {
   }
   const auto scatter = [&](PropKind kind, int count, float low, float high) {
     for (int placed = 0, tries = 0; placed < count && tries < 4000; ++tries) {
-      const glm::vec2 p(random.between(-kPlayable, kPlayable),
-                        random.between(-kPlayable, kPlayable));
+      // Two draws in two statements: as constructor arguments their order would be the
+      // compiler's (the committed layouts draw the second coordinate first).
+      const float y = random.between(-kPlayable, kPlayable);
+      const float x = random.between(-kPlayable, kPlayable);
+      const glm::vec2 p(x, y);
       // Mostly small stones, now and then a boulder.
       const float size = glm::mix(low, high, std::pow(random.next(), 2.0f));
       if (!placer.fits(p, 0.5f * size)) continue;
