@@ -65,6 +65,26 @@ struct MenuWorld {
   std::unique_ptr<engine::World> world;
 };
 
+// The shop's purchase is two writes; when the gun cannot be saved the cash is given back.
+TEST(MainMenuShop, AGunThatCannotBeSavedCostsNothing) {
+  for (const char* refused : {"Earnings", "Gun2"}) {
+    SCOPED_TRACE(refused);
+    app::registerGameComponents();
+    store_test::RefusingStore store;
+    store.setInt("Earnings", 5000);
+    store.refused.insert(refused);
+    engine::WorldSettings settings;
+    settings.assetRoot = MAIN_MENU_FIXTURE_ASSETS;
+    engine::World world(settings, store);
+    world.loadNow("Newmenu_OLD");
+    world.step();
+    world.find("/Menu")->getComponent<menus::MainMenu>()->PurchaseGun("4000:2");
+    EXPECT_EQ(store.getInt("Earnings"), 5000);
+    EXPECT_FALSE(store.hasKey("Gun2") && store.getString("Gun2") == "true");
+    EXPECT_THAT(world.log().lines().back(), testing::HasSubstr("not saved: the purchase of gun 2"));
+  }
+}
+
 TEST(MainMenuPlatform, TheScreenNeverSleepsOnceTheMenuExists) {
   MenuWorld w;
   EXPECT_EQ(w.world->app().sleepTimeout(), engine::kSleepNever);
