@@ -45,6 +45,9 @@ void LoopingBird::onUpdate() {
   if (level::playState(*world()).gameover) return;
   if (!death && struckByLastBodyHit(*world(), transformname)) {
     death = true;
+    // Dead: a second shot at the body shows no kill close-up, and it calls no more.
+    gameObject().setTag("deadbody");
+    modelOr(myTransform, *this).setTag("deadbody");
     if (deadcount) {
       ++level::playState(*world()).killedanimals;
       deadcount = false;

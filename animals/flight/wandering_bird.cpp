@@ -44,7 +44,11 @@ void WanderingBird::onStart() {
 
 void WanderingBird::onUpdate() {
   if (level::playState(*world()).gameover) return;
-  if (!death && struckByLastBodyHit(*world(), objname)) death = true;
+  if (!death && struckByLastBodyHit(*world(), objname)) {
+    death = true;
+    // Dead: a second shot at the body shows no kill close-up, and it calls no more.
+    gameObject().setTag("deadbody");
+  }
   engine::GameObject& model = modelOr(Myself, *this);
   if (death) {
     fallStep(*this, model, clips(), &counter);

@@ -3,9 +3,9 @@
 //
 // Alive, the bird cross-fades to its flying clip and flies the waypoint circuit level, at the
 // height it had when it started (waypoint_circuit.h). Every frame: nothing while the mission is
-// over (physics still moves a falling bird); a body hit on its own object's name kills it, with no
-// sound, tag, collider or clip change; dead, it falls (bird_fall.h) and its kill counts when it
-// lands, once.
+// over (physics still moves a falling bird); a body hit on its own object's name kills it and
+// tags its object "deadbody" (so a shot at the body shows no close-up), with no sound, collider or
+// clip change; dead, it falls (bird_fall.h) and its kill counts when it lands, once.
 #pragma once
 
 #include "animals/flight/bird_fall.h"

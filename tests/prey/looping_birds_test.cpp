@@ -93,7 +93,7 @@ TEST_P(LoopingSpecies, CountsTheKillAtTheHitThenFallsUnderPhysicsAndLandsOnce) {
   EXPECT_EQ(level::playState(*w.world).killedanimals, 1);
   EXPECT_TRUE(bird.death);
   EXPECT_FALSE(bird.deadcount);
-  EXPECT_EQ(w.object(path).tag(), "Untagged");
+  EXPECT_EQ(w.object(path).tag(), "deadbody");
   EXPECT_TRUE(w.component<physics::Collider>(path).enabled());
   // The own object plays "falling" at once, so the body is added in the first dead frame.
   const auto* body = w.object(path).getComponent<physics::Rigidbody>();

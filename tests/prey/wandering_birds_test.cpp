@@ -65,7 +65,7 @@ TEST_P(WanderingSpecies, FallsWhenHitAndCountsTheKillOnlyWhenItLands) {
   w.frames(1);
   EXPECT_TRUE(bird.death);
   EXPECT_EQ(level::playState(*w.world).killedanimals, 0);
-  EXPECT_EQ(w.object(path).tag(), "Untagged");
+  EXPECT_EQ(w.object(path).tag(), "deadbody");
   EXPECT_TRUE(w.component<physics::Collider>(path).enabled());
   EXPECT_TRUE(w.sounds().empty());
   const auto* body = w.object(path).getComponent<physics::Rigidbody>();

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Plays every level of assets/data/level_buttons.yaml with the screen-only hunter, seeds 1..N
-# (default 10), HUNT_JOBS runs at a time (default 3), and prints the wins per level out of N
+# (default 10), HUNT_JOBS runs at a time (default: one per processor), and prints the wins per level out of N
 # with the mean time of the wins and the shots fired. Builds screen-hunter first, unless HUNTER
 # names the program to run; HUNT_ASSETS plays another copy of the assets.
 #   tools/screen_hunter/hunt_table.sh [SEEDS] [FLAG...]
@@ -11,7 +11,7 @@ shift || true
 build=${HUNT_BUILD:-$root/build/release}
 hunter=${HUNTER:-}
 if [ -z "$hunter" ]; then
-  cmake --build "$build" --target screen-hunter -j "${HUNT_JOBS:-3}" > /dev/null
+  cmake --build "$build" --target screen-hunter -j "${HUNT_JOBS:-$(nproc)}" > /dev/null
   hunter=$build/tools/screen_hunter/screen-hunter
 fi
 if [ $# -gt 0 ]; then
@@ -24,7 +24,7 @@ trap 'rm -f "$results"' EXIT
 start=$(date +%s)
 for flag in "${flags[@]}"; do
   for seed in $(seq 1 "$seeds"); do echo "$flag $seed"; done
-done | SDL_AUDIODRIVER=dummy xargs -P "${HUNT_JOBS:-3}" -n 2 sh -c \
+done | SDL_AUDIODRIVER=dummy xargs -P "${HUNT_JOBS:-$(nproc)}" -n 2 sh -c \
   '"$0" --flag "$1" --seed "$2" ${HUNT_ASSETS:+--assets "$HUNT_ASSETS"} || [ $? -eq 1 ]' \
   "$hunter" >> "$results"
 # Lines: "Staglevel3 seed 1: won 2/2 in 11.1 s, 3 shots"

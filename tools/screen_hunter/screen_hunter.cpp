@@ -2,23 +2,25 @@
 // was won.
 //
 //   screen-hunter --flag Staglevel3 [--seed N] [--screen WxH] [--gun N] [--trace] [--shot DIR]
-//                 [--frames DIR] [--assets DIR]
+//                 [--assets DIR]
 //
 // The level starts as its level button starts it (assets/data/level_buttons.yaml: the kill
 // target and the countdown), with gun N carried (default 1, the starting rifle). The hunter
 // (hunter.h) plays from the intro to the outcome panel at a fixed 1/60 s frame time; the run is
 // the same for the same seed. It prints one line:
 //   Staglevel3 seed 1: won 2/2 in 9.4 s, 3 shots
-// --trace prints what it sees and does; --shot DIR writes the last frame there, --frames DIR
-// every frame the hunter looked at (frame-N-F.png: the Nth look, at frame F); --assets plays
-// another copy of the game's assets (a level as it was before a change).
-// Exit status: 0 won, 1 lost, 2 a bad option or level, 3 no OpenGL context.
+// --trace prints what it sees and does; --shot DIR draws the last frame and writes it there;
+// --assets plays another copy of the game's assets (a level as it was before a change). What
+// the hunter sees is worked out from the camera the renderer draws through, so only --shot needs
+// an OpenGL context.
+// Exit status: 0 won, 1 lost, 2 a bad option or level, 3 no OpenGL context for --shot.
 #include "app/game_components.h"
 #include "level/play_state.h"
 #include "menus/level_buttons.h"
 #include "platform/engine/load_error.h"
 #include "platform/render/image_io.h"
 #include "platform/render/offscreen_context.h"
+#include "platform/render/renderer.h"
 #include "platform/render/render_error.h"
 #include "platform/store/memory_store.h"
 #include "progress/progress_keys.h"
@@ -28,6 +30,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,14 +42,13 @@ struct Options {
   int gun = 1;
   bool trace = false;
   std::string shotDir;
-  std::string frameDir;
   std::string assets;  // "" = the game's own
 };
 
 int usage(const std::string& problem) {
   std::cerr << "screen-hunter: " << problem << "\n"
             << "usage: screen-hunter --flag LEVELFLAG [--seed N] [--screen WxH] [--gun N] "
-               "[--trace] [--shot DIR] [--frames DIR] [--assets DIR]\n";
+               "[--trace] [--shot DIR] [--assets DIR]\n";
   return 2;
 }
 
@@ -73,9 +75,6 @@ std::string parse(int argc, char** argv, Options& o) {
           !parseWhole(s.substr(x + 1), o.height) || o.width < 64 || o.height < 64) {
         return "--screen needs WIDTHxHEIGHT, each at least 64";
       }
-    } else if (arg == "--frames") {
-      o.frameDir = value();
-      if (o.frameDir.empty()) return "--frames needs a folder";
     } else if (arg == "--assets") {
       o.assets = value();
       if (o.assets.empty()) return "--assets needs a folder";
@@ -123,20 +122,23 @@ int hunt(const Options& o) {
     return 2;
   }
 
-  render::OffscreenContext context(o.width, o.height);
-  if (!context.ok()) {
-    std::cerr << "screen-hunter: " << context.error() << std::endl;
-    return 3;
+  std::optional<render::OffscreenContext> context;
+  if (!o.shotDir.empty()) {
+    context.emplace(o.width, o.height);
+    if (!context->ok()) {
+      std::cerr << "screen-hunter: " << context->error() << std::endl;
+      return 3;
+    }
   }
   try {
-    render::Renderer renderer(world.assets());
     world.loadNow(level->scene);
     hunter::HunterSettings hs;
     hs.seed = o.seed;
-    hunter::Hunter h(world, input, renderer, hs, o.trace ? &std::cout : nullptr, o.frameDir);
+    hunter::Hunter h(world, input, hs, o.trace ? &std::cout : nullptr);
     // The countdown, the intro and the outcome's two seconds, and some slack.
     h.play(static_cast<long long>(level->timeLimit + 10) * 60);
-    if (!o.shotDir.empty()) {
+    if (context) {
+      render::Renderer renderer(world.assets());
       renderer.drawFrame(world, o.width, o.height);
       render::writePng(o.shotDir + "/" + o.flag + "-" + std::to_string(o.seed) + ".png", o.width,
                        o.height, render::readPixels(o.width, o.height));
