@@ -2,10 +2,10 @@
 // (Eagle_controllerNew), one class under two scene names with the species' clips as its kind.
 //
 // Every frame: nothing while the mission is over (physics still moves a falling bird). A body hit
-// on the model's name kills the bird, tags its own object and the model "deadbody" (so a shot at the body shows
-// no close-up) and counts the kill at once, once; the bird keeps its collider and sound and falls
-// (bird_fall.h). Alive, it flies an endless loop: first to
-// `starttarget`, then legs 1 to 4 to target2, target3, target4 and starttarget again. A goal
+// on the model's name kills the bird, tags its own object and the model "deadbody" (so a shot at
+// the body shows no close-up) and counts the kill at once, once; the bird keeps its collider and
+// sound and falls (bird_fall.h). Alive, it flies an endless loop: first to `starttarget`, then
+// legs 1 to 4 to target2, target3, target4 and starttarget again. A goal
 // closer than 3 m (full 3D, measured before moving) starts the next leg in the same frame; farther
 // than 3 m the bird plays its flying clip, turns part of the way towards the goal (spherical
 // interpolation by rotationSpeed × frame time) and flies ahead along its own forward direction;

@@ -17,8 +17,16 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kGravity = 9.81f;
 // The starting rifle's bullets leave at about this speed (300 N s on 0.5 kg), m/s.
 constexpr float kMuzzleSpeed = 600.0f;
-// The opening view, then a look either side and on round behind; degrees from the opening heading.
-constexpr float kSearchViews[] = {0.0f, 70.0f, -70.0f, 140.0f, -140.0f, 180.0f};
+// Where it looks when it sees nothing: the opening view, then a look either side and on round
+// behind with the open sights; then through the scope's first step across the front, where what
+// is too small for the naked eye shows. Degrees from the opening heading, and the scope step.
+struct SearchView {
+  float yaw;
+  int zoom;
+};
+constexpr SearchView kSearchViews[] = {{0.0f, 0},    {70.0f, 0},  {-70.0f, 0}, {140.0f, 0},
+                                       {-140.0f, 0}, {180.0f, 0}, {0.0f, 1},   {-40.0f, 1},
+                                       {40.0f, 1},   {-80.0f, 1}, {80.0f, 1}};
 constexpr int kSearchHoldFrames = 24;  // how long each view of the search is watched
 
 engine::Vec2 centreOf(const gui::Rect& r) {
@@ -169,10 +177,9 @@ float Hunter::pitch() const {
 }
 
 int Hunter::turnFrames(float dx, float dy) const {
-  const float perFrame =
-      std::min(m_settings.screensPerSecond * static_cast<float>(m_width),
-               m_settings.degreesPerSecond * pixelsPerDegree()) *
-      kFrameSeconds;
+  const float perFrame = std::min(m_settings.screensPerSecond * static_cast<float>(m_width),
+                                  m_settings.degreesPerSecond * pixelsPerDegree()) *
+                         kFrameSeconds;
   return std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / perFrame)));
 }
 
@@ -288,9 +295,9 @@ void Hunter::play(long long maxFrames) {
       }
       held = 0;
       view = (view + 1) % std::size(kSearchViews);
-      setZoom(0);
+      setZoom(kSearchViews[view].zoom);
       if (m_trace) *m_trace << "frame " << m_frame << ": looking round, view " << view << "\n";
-      turnTo(originYaw + kSearchViews[view], originPitch);
+      turnTo(originYaw + kSearchViews[view].yaw, originPitch);
     }
   } catch (const Over&) {
   }
@@ -303,8 +310,8 @@ engine::Vec3 Hunter::aimPoint(int frames) const {
   for (int i = 0; i < 2; ++i) {
     const float flight = glm::distance(eye, p) / kMuzzleSpeed;
     p = m_track.point +
-        m_track.velocity * (static_cast<float>(frames + (m_frame - m_track.frame)) * kFrameSeconds +
-                            flight);
+        m_track.velocity *
+            (static_cast<float>(frames + (m_frame - m_track.frame)) * kFrameSeconds + flight);
     if (i == 1) p.y += 0.5f * kGravity * flight * flight;
   }
   return p;
@@ -371,7 +378,8 @@ void Hunter::engage(const Seen& first) {
     const float off = std::hypot(px - cx, py - cy);
     const bool close = off < std::max(0.5f * s->height, 0.006f * h);
     if (m_trace) {
-      *m_trace << "  at " << s->point.x << "," << s->point.y << "," << s->point.z << " screen " << s->x << "," << s->y << "\n";
+      *m_trace << "  at " << s->point.x << "," << s->point.y << "," << s->point.z << " screen "
+               << s->x << "," << s->y << "\n";
       *m_trace << "frame " << m_frame << ": aim " << px - cx << ", " << py - cy << " off, zoom "
                << zoom() << " fov " << fieldOfView() << " yaw " << yaw() << "\n";
     }

@@ -1,14 +1,16 @@
 // screen-hunter: plays one level as a person would, through the screen only, and says whether it
 // was won.
 //
-//   screen-hunter --flag Staglevel3 [--seed N] [--screen WxH] [--gun N] [--trace] [--shot DIR]
-//                 [--assets DIR]
+//   screen-hunter --flag Staglevel3 [--seed N] [--screen WxH] [--gun N] [--reaction SECONDS]
+//                 [--aim-error SCREENHEIGHTS] [--trace] [--shot DIR] [--assets DIR]
 //
 // The level starts as its level button starts it (assets/data/level_buttons.yaml: the kill
 // target and the countdown), with gun N carried (default 1, the starting rifle). The hunter
 // (hunter.h) plays from the intro to the outcome panel at a fixed 1/60 s frame time; the run is
 // the same for the same seed. It prints one line:
 //   Staglevel3 seed 1: won 2/2 in 9.4 s, 3 shots
+// --reaction (default 0.3 s) and --aim-error (the standard deviation of the aim, default 0.0025
+// screen heights) make a slower or shakier player, to see how much slack a level leaves.
 // --trace prints what it sees and does; --shot DIR draws the last frame and writes it there;
 // --assets plays another copy of the game's assets (a level as it was before a change). What
 // the hunter sees is worked out from the camera the renderer draws through, so only --shot needs
@@ -20,13 +22,14 @@
 #include "platform/engine/load_error.h"
 #include "platform/render/image_io.h"
 #include "platform/render/offscreen_context.h"
-#include "platform/render/renderer.h"
 #include "platform/render/render_error.h"
+#include "platform/render/renderer.h"
 #include "platform/store/memory_store.h"
 #include "progress/progress_keys.h"
 #include "tools/screen_hunter/hunter.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -40,6 +43,8 @@ struct Options {
   uint64_t seed = 1;
   int width = 1280, height = 720;
   int gun = 1;
+  float reaction = 0.3f;
+  float aimError = 0.0025f;
   bool trace = false;
   std::string shotDir;
   std::string assets;  // "" = the game's own
@@ -48,7 +53,8 @@ struct Options {
 int usage(const std::string& problem) {
   std::cerr << "screen-hunter: " << problem << "\n"
             << "usage: screen-hunter --flag LEVELFLAG [--seed N] [--screen WxH] [--gun N] "
-               "[--trace] [--shot DIR] [--assets DIR]\n";
+               "[--reaction SECONDS] [--aim-error SCREENHEIGHTS] [--trace] [--shot DIR] "
+               "[--assets DIR]\n";
   return 2;
 }
 
@@ -56,6 +62,12 @@ template <class T>
 bool parseWhole(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseNumber(const std::string& s, float& out) {
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 std::string parse(int argc, char** argv, Options& o) {
@@ -68,6 +80,14 @@ std::string parse(int argc, char** argv, Options& o) {
       if (!parseWhole(value(), o.seed)) return "--seed needs a whole number";
     } else if (arg == "--gun") {
       if (!parseWhole(value(), o.gun) || o.gun < 1 || o.gun > 7) return "--gun is 1 to 7";
+    } else if (arg == "--reaction") {
+      if (!parseNumber(value(), o.reaction) || o.reaction < 0.0f || o.reaction > 5.0f) {
+        return "--reaction is 0 to 5 seconds";
+      }
+    } else if (arg == "--aim-error") {
+      if (!parseNumber(value(), o.aimError) || o.aimError < 0.0f || o.aimError > 0.2f) {
+        return "--aim-error is 0 to 0.2 screen heights";
+      }
     } else if (arg == "--screen") {
       const std::string s = value();
       const size_t x = s.find('x');
@@ -134,6 +154,8 @@ int hunt(const Options& o) {
     world.loadNow(level->scene);
     hunter::HunterSettings hs;
     hs.seed = o.seed;
+    hs.reactionSeconds = o.reaction;
+    hs.aimError = o.aimError;
     hunter::Hunter h(world, input, hs, o.trace ? &std::cout : nullptr);
     // The countdown, the intro and the outcome's two seconds, and some slack.
     h.play(static_cast<long long>(level->timeLimit + 10) * 60);

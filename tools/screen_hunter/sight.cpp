@@ -54,11 +54,11 @@ struct Projection {
   }
 };
 
-Projection projectionOf(engine::World& world, const render::Camera& camera, int width,
-                        int height) {
+Projection projectionOf(engine::World& world, const render::Camera& camera, int width, int height) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
-  return {render::makeWorldView(camera, w / h, render::sceneLighting(world.app(), camera.clearColor)),
-          w, h};
+  return {
+      render::makeWorldView(camera, w / h, render::sceneLighting(world.app(), camera.clearColor)),
+      w, h};
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ bool ownViewShown(const engine::World& world, const engine::GameObject& player) 
   return playerCamera(world, player) != nullptr;
 }
 
-bool projectToScreen(engine::World& world, const engine::GameObject& player, int width,
-                     int height, engine::Vec3 point, float& x, float& y) {
+bool projectToScreen(engine::World& world, const engine::GameObject& player, int width, int height,
+                     engine::Vec3 point, float& x, float& y) {
   const render::Camera* camera = playerCamera(world, player);
   return camera && projectionOf(world, *camera, width, height).toScreen(point, x, y);
 }
@@ -110,7 +110,8 @@ std::vector<Seen> whatIsSeen(engine::World& world, const engine::GameObject& pla
     if (onScreen < rules.minHeight) continue;
     // The middle of the body, else the top of the back showing over a rise.
     for (const float up : {0.0f, 0.35f}) {
-      const engine::Vec3 point = t.transformPoint(body->center + engine::Vec3(0, body->size.y * up, 0));
+      const engine::Vec3 point =
+          t.transformPoint(body->center + engine::Vec3(0, body->size.y * up, 0));
       float x, y;
       if (!projection.toScreen(point, x, y)) continue;
       if (x < 0 || y < 0 || x >= w || y >= h) continue;

@@ -23,8 +23,8 @@ struct Seen {
 };
 
 struct SightRules {
-  float minHeight = 4.0f;       // pixels: smaller animals are not made out
-  float minFogClarity = 0.3f;   // of the animal's own colour left through the fog
+  float minHeight = 4.0f;      // pixels: smaller animals are not made out
+  float minFogClarity = 0.3f;  // of the animal's own colour left through the fog
 };
 
 // What the view shows at a screen of `width` x `height` pixels, nearest the crosshair first.
@@ -37,7 +37,7 @@ bool ownViewShown(const engine::World& world, const engine::GameObject& player);
 
 // Where a world point shows on the screen through the player's view camera, in pixels (y down);
 // false when it lies behind the camera.
-bool projectToScreen(engine::World& world, const engine::GameObject& player, int width,
-                     int height, engine::Vec3 point, float& x, float& y);
+bool projectToScreen(engine::World& world, const engine::GameObject& player, int width, int height,
+                     engine::Vec3 point, float& x, float& y);
 
 }  // namespace hunter
