@@ -55,6 +55,11 @@ TerrainPass::TerrainPass(const engine::Assets& assets)
     : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
       m_nearProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
                     {"shaders/lighting.glsl", "shaders/terrain_grain.glsl"}),
+      m_shadedProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
+                      {"shaders/lighting.glsl", "shaders/sun_shadow.glsl"}),
+      m_nearShadedProgram(
+          assets, "shaders/terrain.vert", "shaders/terrain.frag",
+          {"shaders/lighting.glsl", "shaders/sun_shadow.glsl", "shaders/terrain_grain.glsl"}),
       m_detail(groundDetailTexture(assets, m_detailProblem)) {}
 
 TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
@@ -64,16 +69,21 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   if (mesh.map == map && mesh.corner == corner && mesh.vao) return mesh;
 
   TerrainMesh built = buildTerrainMesh(*map, corner);
-  const std::vector<TerrainVertex>& vertices = built.vertices;
   mesh.map = std::move(map);
   mesh.corner = corner;
   mesh.vao = makeVertexArray();
   mesh.vbo = makeBuffer();
   mesh.chunks = std::move(built.chunks);
+  mesh.vertices = std::move(built.vertices);
+  mesh.shadedFrom.clear();
+  for (const TerrainChunk& chunk : mesh.chunks)
+    mesh.shadedFrom.push_back(chunk.first + chunk.count);
+  mesh.sunDrawing = -1;
   glBindVertexArray(mesh.vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TerrainVertex)),
-               vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(TerrainVertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(TerrainVertex));
   floatAttribute(0, 3, stride, offsetof(TerrainVertex, position));
   floatAttribute(1, 3, stride, offsetof(TerrainVertex, normal));
@@ -83,15 +93,37 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   return mesh;
 }
 
-void TerrainPass::use(const ShaderProgram& program, const WorldView& view) const {
+void TerrainPass::sortForSun(Mesh& mesh, const SunShadowMap& sun) {
+  using Triangle = std::array<TerrainVertex, 3>;
+  static_assert(sizeof(Triangle) == 3 * sizeof(TerrainVertex));
+  auto* triangles = reinterpret_cast<Triangle*>(mesh.vertices.data());
+  for (size_t i = 0; i < mesh.chunks.size(); ++i) {
+    const TerrainChunk& chunk = mesh.chunks[i];
+    Triangle* first = triangles + chunk.first / 3;
+    Triangle* last = first + chunk.count / 3;
+    Triangle* shaded = std::stable_partition(first, last, [&sun](const Triangle& t) {
+      return !sun.shades(t[0].position, t[1].position, t[2].position, t[0].normal);
+    });
+    mesh.shadedFrom[i] = chunk.first + static_cast<int>(shaded - first) * 3;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
+  glBufferSubData(GL_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(TerrainVertex)),
+                  mesh.vertices.data());
+  mesh.sunDrawing = sun.drawings();
+}
+
+void TerrainPass::use(const ShaderProgram& program, const WorldView& view,
+                      const SunShadowMap& sun) const {
   program.use();
   setLightingUniforms(program, view);
   glUniform1f(program.uniform("uSnow"), view.lighting.snow);
   bindGroundDetail(program, m_detail);
+  sun.bind(program);
 }
 
-void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangles,
-                       int& drawCalls) {
+void TerrainPass::draw(engine::World& world, const WorldView& view, const SunShadowMap& sun,
+                       int& triangles, int& drawCalls) {
   for (auto& [terrain, mesh] : m_meshes) mesh.seen = false;
   if (!m_detailProblem.empty()) world.log().write(std::exchange(m_detailProblem, {}));
   const auto* system = world.system<physics::PhysicsSystem>();
@@ -103,25 +135,37 @@ void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangl
       if (!field || !field->heightmap) continue;
       Mesh& mesh = meshFor(*terrain, field->heightmap);
       mesh.seen = true;
+      if (mesh.sunDrawing != sun.drawings()) sortForSun(mesh, sun);
       m_visible.clear();
-      for (const TerrainChunk& chunk : mesh.chunks) {
+      for (size_t i = 0; i < mesh.chunks.size(); ++i) {
+        const TerrainChunk& chunk = mesh.chunks[i];
         if (!view.frustum.seesBox(chunk.low, chunk.high)) continue;
         const glm::vec3 nearest = glm::clamp(view.eye, chunk.low, chunk.high);
-        m_visible.emplace_back(glm::distance(nearest, view.eye), &chunk);
+        m_visible.emplace_back(glm::distance(nearest, view.eye), i);
       }
       std::sort(m_visible.begin(), m_visible.end(),
                 [](const auto& a, const auto& b) { return a.first < b.first; });
       glBindVertexArray(mesh.vao.id());
       const ShaderProgram* inUse = nullptr;
-      for (const auto& [distance, chunk] : m_visible) {
-        const ShaderProgram& program = distance < kGrainReach ? m_nearProgram : m_program;
-        if (inUse != &program) {
-          use(program, view);
-          inUse = &program;
+      // The sunlit faces first, then the shaded ones, each nearest first.
+      for (const bool shaded : {false, true}) {
+        for (const auto& [distance, i] : m_visible) {
+          const TerrainChunk& chunk = mesh.chunks[i];
+          const int split = mesh.shadedFrom[i];
+          const int first = shaded ? split : chunk.first;
+          const int count = shaded ? chunk.first + chunk.count - split : split - chunk.first;
+          if (count == 0) continue;
+          const bool near = distance < kGrainReach;
+          const ShaderProgram& program = shaded ? (near ? m_nearShadedProgram : m_shadedProgram)
+                                                : (near ? m_nearProgram : m_program);
+          if (inUse != &program) {
+            use(program, view, sun);
+            inUse = &program;
+          }
+          glDrawArrays(GL_TRIANGLES, first, count);
+          triangles += count / 3;
+          ++drawCalls;
         }
-        glDrawArrays(GL_TRIANGLES, chunk->first, chunk->count);
-        triangles += chunk->count / 3;
-        ++drawCalls;
       }
     }
     glBindVertexArray(0);

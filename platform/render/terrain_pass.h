@@ -5,12 +5,16 @@
 // The ground's detail texture (textures/terrain/detail.png, made by tools/make_terrain) tiles
 // over every terrain, its fine grain only on the chunks near the eye (a second program, since
 // the software rasteriser pays for a texture read on every pixel drawn); when it cannot be read
-// the ground is drawn plain and the world's log says why once.
+// the ground is drawn plain and the world's log says why once. For the same reason only the
+// faces that the still world shades somewhere (SunShadowMap::shades) read the sun's shadow map:
+// each chunk keeps its sunlit faces first and those after, sorted again whenever the map is
+// drawn anew.
 #pragma once
 
 #include "platform/physics/heightmap.h"
 #include "platform/render/gl_objects.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/sun_shadow_map.h"
 #include "platform/render/terrain_mesh.h"
 #include "platform/render/world_view.h"
 
@@ -41,8 +45,9 @@ class TerrainPass {
  public:
   explicit TerrainPass(const engine::Assets& assets);
 
-  // Adds the triangles and draw calls it made.
-  void draw(engine::World& world, const WorldView& view, int& triangles, int& drawCalls);
+  // Shades with the sun's shadow map `sun`; adds the triangles and draw calls it made.
+  void draw(engine::World& world, const WorldView& view, const SunShadowMap& sun, int& triangles,
+            int& drawCalls);
   const GlTexture& detail() const { return m_detail; }
 
  private:
@@ -52,20 +57,26 @@ class TerrainPass {
     GlVertexArray vao;
     GlBuffer vbo;
     std::vector<TerrainChunk> chunks;
+    std::vector<TerrainVertex> vertices;  // as uploaded
+    std::vector<int> shadedFrom;          // per chunk, the vertex where its shaded faces start
+    int sunDrawing = -1;                  // the sun's map it was sorted for
     bool seen = false;
   };
   Mesh& meshFor(const physics::Terrain& terrain, std::shared_ptr<const physics::Heightmap> map);
+  static void sortForSun(Mesh& mesh, const SunShadowMap& sun);
 
   // Metres from the eye to a chunk's nearest point within which its ground shows the grain.
   static constexpr float kGrainReach = 45.0f;  // terrain.vert's kGrainReach
-  void use(const ShaderProgram& program, const WorldView& view) const;
+  void use(const ShaderProgram& program, const WorldView& view, const SunShadowMap& sun) const;
 
-  ShaderProgram m_program;      // the ground without the grain
-  ShaderProgram m_nearProgram;  // with it (shaders/terrain_grain.glsl)
+  ShaderProgram m_program;        // the ground without the grain
+  ShaderProgram m_nearProgram;    // with it (shaders/terrain_grain.glsl)
+  ShaderProgram m_shadedProgram;  // the same two reading the sun's shadow map
+  ShaderProgram m_nearShadedProgram;
   std::string m_detailProblem;  // reported at the first draw; set before m_detail is made
   GlTexture m_detail;
   std::unordered_map<const physics::Terrain*, Mesh> m_meshes;
-  std::vector<std::pair<float, const TerrainChunk*>> m_visible;  // distance, chunk
+  std::vector<std::pair<float, size_t>> m_visible;  // distance, chunk index
 };
 
 }  // namespace render
