@@ -8,7 +8,7 @@ uniform highp sampler2DShadow uSunShadow;
 
 // A point is looked up this far off its face, so the face never shadows itself where the map's
 // texels slant across it.
-const float kSunShadowLift = 0.3;  // metres; about one texel of the map
+const float kSunShadowLift = 0.05;  // metres
 
 vec3 sunShadowCoord(vec3 worldPosition, vec3 normal) {
   return (uSunMatrix * vec4(worldPosition + normal * kSunShadowLift, 1.0)).xyz;

@@ -89,8 +89,7 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   static const std::vector<physics::Terrain*> kNoTerrains;
   const auto* system = world.system<physics::PhysicsSystem>();
   const std::vector<physics::Terrain*>& terrains = system ? system->terrains() : kNoTerrains;
-  p.sun.update(p.snapshot.stillParts(), terrains, lighting.sunDirection, stats.triangles,
-               stats.drawCalls);
+  p.sun.update(p.snapshot.stillParts(), terrains, lighting.sunDirection);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);

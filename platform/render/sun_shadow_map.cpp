@@ -90,8 +90,7 @@ SunShadowMap::SunShadowMap(const engine::Assets& assets)
 }
 
 void SunShadowMap::update(const std::vector<const anim::ModelPart*>& stillParts,
-                          const std::vector<physics::Terrain*>& terrains, glm::vec3 towardsSun,
-                          int& triangles, int& drawCalls) {
+                          const std::vector<physics::Terrain*>& terrains, glm::vec3 towardsSun) {
   Signature signature;
   signature.add(towardsSun);
   bool anyTerrain = false;
@@ -139,8 +138,6 @@ void SunShadowMap::update(const std::vector<const anim::ModelPart*>& stillParts,
   m_towardsSun = towardsSun;
   draw(m_triangles, towardsSun);
   drawGroundMask(ground);
-  triangles += static_cast<int>((m_triangles.size() + ground.size()) / 3);
-  drawCalls += 2;
   m_triangles.clear();
   m_triangles.shrink_to_fit();
 }

@@ -39,10 +39,10 @@ class SunShadowMap {
 
   // Draws the map again when the still parts, the terrains or `towardsSun` (unit) differ from the
   // last drawing; without a terrain it holds nothing, and every lookup finds the sun. Leaves the
-  // framebuffer and the viewport bound as it found them. Adds the triangles and draw calls it made.
+  // framebuffer and the viewport bound as it found them. What it draws is no part of the frame's
+  // view and is left out of the frame's counts.
   void update(const std::vector<const anim::ModelPart*>& stillParts,
-              const std::vector<physics::Terrain*>& terrains, glm::vec3 towardsSun, int& triangles,
-              int& drawCalls);
+              const std::vector<physics::Terrain*>& terrains, glm::vec3 towardsSun);
   // Binds the map to texture unit 1 as `program`'s uSunShadow, with its uSunMatrix.
   void bind(const ShaderProgram& program) const;
   // Whether the still world takes the sun from any point of the ground's triangle a, b, c (face
