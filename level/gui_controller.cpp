@@ -11,12 +11,12 @@
 #include "platform/engine/component_type.h"
 #include "platform/engine/world.h"
 #include "platform/gui/context.h"
+#include "platform/gui/design_scale.h"
 #include "platform/store/store.h"
 #include "platform/ui/gui_codecs.h"
 #include "progress/progress_keys.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
 namespace level {
@@ -246,10 +246,8 @@ void GUI_Controller::countDown() {
 void GUI_Controller::onGUI() {
   engine::World& w = *world();
   gui::Context& g = w.gui();
-  const engine::Vec2 screen = w.app().screenSize();
-  scale = {screen.x / originalWidth, screen.y / originalHeight, 1.0f};
-  const glm::mat4 saved = g.matrix();
-  g.setMatrix(glm::scale(glm::mat4(1.0f), scale));
+  const gui::DesignScale design(g, w.app().screenSize(), {originalWidth, originalHeight});
+  scale = design.scale();
   // Once the outcome is handled `start` is set, so the lines show in that one pass; the
   // retained panels show the outcome after it.
   if (!start) {
@@ -257,7 +255,6 @@ void GUI_Controller::onGUI() {
     if (play().missionsuccess) handleSuccess();
     if (play().missionfailed) handleFailure();
   }
-  g.setMatrix(saved);
 }
 
 void GUI_Controller::drawDisplay() {

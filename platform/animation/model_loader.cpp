@@ -3,12 +3,15 @@
 #include "platform/engine/yaml_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <yaml-cpp/yaml.h>
 
@@ -32,7 +35,10 @@ const std::string kUnquotedColorHint =
 
 class Reader {
  public:
-  explicit Reader(std::string_view source) : source(source) {}
+  // `folder` is where the model file lies, where its shared tracks are looked up; none for
+  // model text that was not read from a file.
+  explicit Reader(std::string_view source, std::optional<std::filesystem::path> folder = {})
+      : source(source), folder(std::move(folder)) {}
 
   [[noreturn]] void fail(const YAML::Mark& mark, const std::string& message) const {
     std::string text(source);
@@ -242,7 +248,8 @@ class Reader {
     const std::string what = "clip " + inQuotes(name);
     bool hasLength = false;
     std::optional<YAML::Node> tracks;
-    forEachEntry(node, {"length", "wrap", "speed", "tracks"}, what,
+    std::optional<YAML::Node> shared;
+    forEachEntry(node, {"length", "wrap", "speed", "tracks", "sharedTracks"}, what,
                  [&](const YAML::Node& keyNode, const YAML::Node& value) {
                    const std::string& key = keyNode.Scalar();
                    if (key == "length") {
@@ -254,25 +261,65 @@ class Reader {
                    } else if (key == "speed") {
                      clip.speed = readNumber(value, "speed");
                      if (clip.speed < 0.0f) fail(value.Mark(), "a clip's speed must be >= 0");
-                   } else {
+                   } else if (key == "tracks") {
                      tracks.emplace(value);
+                   } else {
+                     shared.emplace(value);
                    }
                  });
     if (!hasLength) fail(node.Mark(), "missing key 'length' in " + what);
-    if (tracks) {
-      forEachEntry(*tracks, {}, "the tracks of " + what,
-                   [&](const YAML::Node& partName, const YAML::Node& value) {
-                     Track track;
-                     track.part = rig.find(partName.Scalar());
-                     if (track.part < 0) {
-                       fail(partName.Mark(),
-                            what + " animates unknown part " + inQuotes(partName.Scalar()));
-                     }
-                     readTrack(value, clip, track);
-                     clip.tracks.push_back(std::move(track));
-                   });
-    }
+    if (tracks) readTracks(*tracks, what, rig, clip);
+    if (shared) readSharedTracks(*shared, what, rig, clip);
     return clip;
+  }
+
+  // Adds the tracks of a map from part name to channels, except for parts the clip animates
+  // already (its own tracks are read first and win over shared ones).
+  void readTracks(const YAML::Node& node, const std::string& what, const Rig& rig, Clip& clip) {
+    forEachEntry(
+        node, {}, "the tracks of " + what,
+        [&](const YAML::Node& partName, const YAML::Node& value) {
+          Track track;
+          track.part = rig.find(partName.Scalar());
+          if (track.part < 0) {
+            fail(partName.Mark(), what + " animates unknown part " + inQuotes(partName.Scalar()));
+          }
+          const bool own = std::any_of(clip.tracks.begin(), clip.tracks.end(),
+                                       [&](const Track& t) { return t.part == track.part; });
+          if (own) return;
+          readTrack(value, clip, track);
+          clip.tracks.push_back(std::move(track));
+        });
+  }
+
+  // `sharedTracks: NAME` adds the tracks of clips/NAME.yaml beside the model file (a map from
+  // part name to channels, as under `tracks`), so models with the same limbs share one motion.
+  void readSharedTracks(const YAML::Node& node, const std::string& what, const Rig& rig,
+                        Clip& clip) {
+    const std::string name = readName(node, "sharedTracks");
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!plain) {
+      fail(node.Mark(), "sharedTracks names a file of clips/ by letters, digits, '_' and '-' only");
+    }
+    if (!folder) fail(node.Mark(), "sharedTracks needs a model read from a file");
+    const std::filesystem::path file = *folder / "clips" / (name + ".yaml");
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ignored;
+    if (!in || std::filesystem::is_directory(file, ignored)) {
+      fail(node.Mark(), "cannot open the shared tracks " + inQuotes(file.string()) + " of " + what);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string sharedSource = file.string();
+    YAML::Node root;
+    try {
+      root = engine::parseYamlText(text.str(), "shared tracks");
+    } catch (const engine::LoadError& e) {
+      throw ModelError(e.describe(sharedSource));
+    }
+    Reader(sharedSource).readTracks(root, what, rig, clip);
   }
 
   WrapMode readWrap(const YAML::Node& node) {
@@ -327,14 +374,18 @@ class Reader {
   }
 
   std::string_view source;
+  std::optional<std::filesystem::path> folder;
 };
 
 }  // namespace
 
 // Entry points.
 
-Model parseModel(std::string_view text, std::string_view source) {
-  Reader reader(source);
+namespace {
+
+Model parseModelIn(std::string_view text, std::string_view source,
+                   std::optional<std::filesystem::path> folder) {
+  Reader reader(source, std::move(folder));
   YAML::Node root;
   try {
     root = engine::parseYamlText(std::string(text), "a model");
@@ -342,6 +393,12 @@ Model parseModel(std::string_view text, std::string_view source) {
     throw ModelError(e.describe(std::string(source)));
   }
   return reader.readModel(root);
+}
+
+}  // namespace
+
+Model parseModel(std::string_view text, std::string_view source) {
+  return parseModelIn(text, source, std::nullopt);
 }
 
 Model loadModel(const std::filesystem::path& path) {
@@ -353,7 +410,7 @@ Model loadModel(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw ModelError(path.string() + ": cannot read model file");
-  return parseModel(text.str(), path.string());
+  return parseModelIn(text.str(), path.string(), path.parent_path());
 }
 
 }  // namespace anim

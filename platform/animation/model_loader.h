@@ -23,6 +23,8 @@
 //           rotation: [[0, [20, 0, 0]], [0.5, [-20, 0, 0]], [1, [20, 0, 0]]]
 //           position: [[0, [0, 0.5, 0]], [1, [0, 0.6, 0]]]
 //           scale: [[0, 1], [1, [1, 1.2, 1]]]
+//       sharedTracks: fold_legs # optional: also the tracks of clips/fold_legs.yaml beside the
+//                               # model, for the parts `tracks` leaves out
 //
 // A keyframe is [time, value]; times rise strictly and lie in [0, length]. Every mistake, from a
 // YAML syntax error to an unknown key, raises ModelError with "file:line:column: message".

@@ -3,8 +3,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/physics/components/terrain.h"
 #include "platform/render/grass_mesh.h"
+#include "platform/render/terrain_pass.h"
 
-#include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <variant>
@@ -30,13 +30,7 @@ void GrassPass::rebuild(Field& field, const GroundCover& cover, glm::vec3 eye) {
   }
   glBindVertexArray(field.vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, field.vbo.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TerrainVertex)),
-               vertices.data(), GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(sizeof(TerrainVertex));
-  floatAttribute(0, 3, stride, offsetof(TerrainVertex, position));
-  floatAttribute(1, 3, stride, offsetof(TerrainVertex, normal));
-  floatAttribute(2, 3, stride, offsetof(TerrainVertex, color));
-  floatAttribute(3, 1, stride, offsetof(TerrainVertex, heightFraction));
+  uploadTerrainVertices(vertices);
   glBindVertexArray(0);
 }
 

@@ -51,6 +51,16 @@ void bindGroundDetail(const ShaderProgram& program, const GlTexture& detail) {
   glUniform1i(program.uniform("uDetail"), 0);
 }
 
+void uploadTerrainVertices(const std::vector<TerrainVertex>& vertices) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TerrainVertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(TerrainVertex));
+  floatAttribute(0, 3, stride, offsetof(TerrainVertex, position));
+  floatAttribute(1, 3, stride, offsetof(TerrainVertex, normal));
+  floatAttribute(2, 3, stride, offsetof(TerrainVertex, color));
+  floatAttribute(3, 1, stride, offsetof(TerrainVertex, heightFraction));
+}
+
 TerrainPass::TerrainPass(const engine::Assets& assets)
     : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
       m_nearProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
@@ -81,14 +91,7 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   mesh.sunDrawing = -1;
   glBindVertexArray(mesh.vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
-  glBufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(TerrainVertex)),
-               mesh.vertices.data(), GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(sizeof(TerrainVertex));
-  floatAttribute(0, 3, stride, offsetof(TerrainVertex, position));
-  floatAttribute(1, 3, stride, offsetof(TerrainVertex, normal));
-  floatAttribute(2, 3, stride, offsetof(TerrainVertex, color));
-  floatAttribute(3, 1, stride, offsetof(TerrainVertex, heightFraction));
+  uploadTerrainVertices(mesh.vertices);
   glBindVertexArray(0);
   return mesh;
 }

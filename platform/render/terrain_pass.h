@@ -40,6 +40,10 @@ inline constexpr const char* kGroundDetailTexture = "textures/terrain/detail.png
 GlTexture groundDetailTexture(const engine::Assets& assets, std::string& problem);
 // Binds it to texture unit 0 as `program`'s uDetail.
 void bindGroundDetail(const ShaderProgram& program, const GlTexture& detail);
+// Fills the bound array buffer with `vertices` and points the bound vertex array's four
+// attributes (position, normal, colour, height fraction) at them: the ground and the grass on it
+// share the vertex layout and the shaders' inputs.
+void uploadTerrainVertices(const std::vector<TerrainVertex>& vertices);
 
 class TerrainPass {
  public:

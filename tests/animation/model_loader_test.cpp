@@ -244,5 +244,80 @@ TEST(LoadModel, NamesTheFileInErrors) {
   std::filesystem::remove(broken);
 }
 
+// Shared tracks: a model file and its clips/ folder written for each case in a folder of its own.
+class SharedTracks : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::path(testing::TempDir()) /
+          ("shared_tracks_" +
+           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "clips");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  }
+  std::string errorOf(const std::string& model) {
+    write("model.yaml", model);
+    try {
+      loadModel(dir / "model.yaml");
+    } catch (const ModelError& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+
+  static constexpr const char* kLegs = "parts: [{name: body}, {name: leg, parent: body}]\n";
+  std::filesystem::path dir;
+};
+
+TEST_F(SharedTracks, AddTheFilesTracksForThePartsTheClipLeavesOut) {
+  write("clips/fold.yaml",
+        "leg: {rotation: [[0, [0, 0, 0]], [1, [90, 0, 0]]]}\n"
+        "body: {position: [[0, [0, 5, 0]]]}\n");
+  write("model.yaml", std::string(kLegs) +
+                          "clips:\n  die:\n    length: 1\n    sharedTracks: fold\n"
+                          "    tracks: {body: {position: [[0, [0, 1, 0]]]}}\n");
+  const Model model = loadModel(dir / "model.yaml");
+  const Clip& die = model.clips.at(0);
+  ASSERT_EQ(die.tracks.size(), 2u);
+  for (const Track& t : die.tracks) {
+    if (t.part == model.rig.find("body")) {
+      // The clip's own track wins over the shared one.
+      ASSERT_EQ(t.position.size(), 1u);
+      expectNear(t.position[0].value, {0, 1, 0});
+    } else {
+      EXPECT_EQ(t.part, model.rig.find("leg"));
+      ASSERT_EQ(t.rotation.size(), 2u);
+      expectSameRotation(t.rotation[1].value, eulerDegrees({90, 0, 0}));
+    }
+  }
+}
+
+TEST_F(SharedTracks, ReportTheirMistakesWhereTheyAre) {
+  const std::string clip = std::string(kLegs) + "clips:\n  die:\n    length: 1\n    sharedTracks: ";
+  const std::string shared = (dir / "clips" / "fold.yaml").string();
+  write("clips/fold.yaml", "paw: {rotation: [[0, [0, 0, 0]]]}\n");
+  EXPECT_EQ(errorOf(clip + "fold\n"), shared + ":1:1: clip 'die' animates unknown part 'paw'");
+  write("clips/late.yaml", "leg: {rotation: [[2, [0, 0, 0]]]}\n");
+  EXPECT_EQ(errorOf(clip + "late\n")
+                .rfind((dir / "clips" / "late.yaml").string() + ":1:19: keyframe time 2", 0),
+            0u);
+  EXPECT_EQ(errorOf(clip + "missing\n"),
+            (dir / "model.yaml").string() + ":5:19: cannot open the shared tracks '" +
+                (dir / "clips" / "missing.yaml").string() + "' of clip 'die'");
+  // A name, not a path: nothing outside the model's clips/ folder is read.
+  EXPECT_EQ(errorOf(clip + "../model\n").find("sharedTracks names a file of clips/"),
+            (dir / "model.yaml").string().size() + 7);
+  try {
+    parseModel(clip + "fold\n", "text.yaml");
+    ADD_FAILURE() << "no error";
+  } catch (const ModelError& e) {
+    EXPECT_EQ(std::string(e.what()), "text.yaml:5:19: sharedTracks needs a model read from a file");
+  }
+}
+
 }  // namespace
 }  // namespace anim

@@ -135,7 +135,8 @@ TEST(GameAssets, EverySceneTemplateModelAndDataFileLoads) {
       EXPECT_NO_THROW(loader.loadScene(entry.path().stem().string()));
     } else if (path.starts_with("prefabs/")) {
       EXPECT_NO_THROW(loader.instantiate(path, &level->roots));
-    } else if (path.starts_with("models/")) {
+    } else if (path.starts_with("models/") && !path.starts_with("models/clips/")) {
+      // Shared tracks (models/clips/) are read with the models that name them.
       EXPECT_NO_THROW(anim::loadModel(entry.path()));
     } else {
       continue;
