@@ -65,9 +65,7 @@ TerrainPass::TerrainPass(const engine::Assets& assets)
     : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
       m_nearProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
                     {"shaders/lighting.glsl", "shaders/terrain_grain.glsl"}),
-      m_shadedProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
-                      {"shaders/lighting.glsl", "shaders/sun_shadow.glsl"}),
-      m_nearShadedProgram(
+      m_shadedProgram(
           assets, "shaders/terrain.vert", "shaders/terrain.frag",
           {"shaders/lighting.glsl", "shaders/sun_shadow.glsl", "shaders/terrain_grain.glsl"}),
       m_detail(groundDetailTexture(assets, m_detailProblem)) {}
@@ -85,9 +83,9 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   mesh.vbo = makeBuffer();
   mesh.chunks = std::move(built.chunks);
   mesh.vertices = std::move(built.vertices);
-  mesh.shadedFrom.clear();
-  for (const TerrainChunk& chunk : mesh.chunks)
-    mesh.shadedFrom.push_back(chunk.first + chunk.count);
+  mesh.sunlit.clear();
+  for (const TerrainChunk& chunk : mesh.chunks) mesh.sunlit.push_back({chunk.first, chunk.count});
+  mesh.shaded = {};
   mesh.sunDrawing = -1;
   glBindVertexArray(mesh.vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
@@ -97,22 +95,24 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
 }
 
 void TerrainPass::sortForSun(Mesh& mesh, const SunShadowMap& sun) {
-  using Triangle = std::array<TerrainVertex, 3>;
-  static_assert(sizeof(Triangle) == 3 * sizeof(TerrainVertex));
-  auto* triangles = reinterpret_cast<Triangle*>(mesh.vertices.data());
+  std::vector<TerrainVertex> sunlit, shaded;
+  sunlit.reserve(mesh.vertices.size());
   for (size_t i = 0; i < mesh.chunks.size(); ++i) {
     const TerrainChunk& chunk = mesh.chunks[i];
-    Triangle* first = triangles + chunk.first / 3;
-    Triangle* last = first + chunk.count / 3;
-    Triangle* shaded = std::stable_partition(first, last, [&sun](const Triangle& t) {
-      return !sun.shades(t[0].position, t[1].position, t[2].position, t[0].normal);
-    });
-    mesh.shadedFrom[i] = chunk.first + static_cast<int>(shaded - first) * 3;
+    mesh.sunlit[i].first = static_cast<int>(sunlit.size());
+    for (int v = chunk.first; v < chunk.first + chunk.count; v += 3) {
+      const TerrainVertex* t = &mesh.vertices[static_cast<size_t>(v)];
+      std::vector<TerrainVertex>& into =
+          sun.shades(t[0].position, t[1].position, t[2].position, t[0].normal) ? shaded : sunlit;
+      into.insert(into.end(), t, t + 3);
+    }
+    mesh.sunlit[i].count = static_cast<int>(sunlit.size()) - mesh.sunlit[i].first;
   }
+  mesh.shaded = {static_cast<int>(sunlit.size()), static_cast<int>(shaded.size())};
+  sunlit.insert(sunlit.end(), shaded.begin(), shaded.end());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
   glBufferSubData(GL_ARRAY_BUFFER, 0,
-                  static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(TerrainVertex)),
-                  mesh.vertices.data());
+                  static_cast<GLsizeiptr>(sunlit.size() * sizeof(TerrainVertex)), sunlit.data());
   mesh.sunDrawing = sun.drawings();
 }
 
@@ -150,25 +150,23 @@ void TerrainPass::draw(engine::World& world, const WorldView& view, const SunSha
                 [](const auto& a, const auto& b) { return a.first < b.first; });
       glBindVertexArray(mesh.vao.id());
       const ShaderProgram* inUse = nullptr;
-      // The sunlit faces first, then the shaded ones, each nearest first.
-      for (const bool shaded : {false, true}) {
-        for (const auto& [distance, i] : m_visible) {
-          const TerrainChunk& chunk = mesh.chunks[i];
-          const int split = mesh.shadedFrom[i];
-          const int first = shaded ? split : chunk.first;
-          const int count = shaded ? chunk.first + chunk.count - split : split - chunk.first;
-          if (count == 0) continue;
-          const bool near = distance < kGrainReach;
-          const ShaderProgram& program = shaded ? (near ? m_nearShadedProgram : m_shadedProgram)
-                                                : (near ? m_nearProgram : m_program);
-          if (inUse != &program) {
-            use(program, view, sun);
-            inUse = &program;
-          }
-          glDrawArrays(GL_TRIANGLES, first, count);
-          triangles += count / 3;
-          ++drawCalls;
+      for (const auto& [distance, i] : m_visible) {
+        const Mesh::Run& run = mesh.sunlit[i];
+        if (run.count == 0) continue;
+        const ShaderProgram& program = distance < kGrainReach ? m_nearProgram : m_program;
+        if (inUse != &program) {
+          use(program, view, sun);
+          inUse = &program;
         }
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        triangles += run.count / 3;
+        ++drawCalls;
+      }
+      if (mesh.shaded.count > 0) {
+        use(m_shadedProgram, view, sun);
+        glDrawArrays(GL_TRIANGLES, mesh.shaded.first, mesh.shaded.count);
+        triangles += mesh.shaded.count / 3;
+        ++drawCalls;
       }
     }
     glBindVertexArray(0);

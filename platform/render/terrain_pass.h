@@ -7,8 +7,9 @@
 // the software rasteriser pays for a texture read on every pixel drawn); when it cannot be read
 // the ground is drawn plain and the world's log says why once. For the same reason only the
 // faces that the still world shades somewhere (SunShadowMap::shades) read the sun's shadow map:
-// each chunk keeps its sunlit faces first and those after, sorted again whenever the map is
-// drawn anew.
+// they are taken out of their chunks into one run at the end of the buffer, drawn in one call
+// (with the grain, which fades out by itself beyond its reach), and sorted out again whenever
+// the map is drawn anew.
 #pragma once
 
 #include "platform/physics/heightmap.h"
@@ -60,10 +61,15 @@ class TerrainPass {
     glm::vec3 corner{0.0f};
     GlVertexArray vao;
     GlBuffer vbo;
-    std::vector<TerrainChunk> chunks;
-    std::vector<TerrainVertex> vertices;  // as uploaded
-    std::vector<int> shadedFrom;          // per chunk, the vertex where its shaded faces start
-    int sunDrawing = -1;                  // the sun's map it was sorted for
+    struct Run {
+      int first = 0;  // vertex in the buffer
+      int count = 0;
+    };
+    std::vector<TerrainChunk> chunks;     // as built, into `vertices`
+    std::vector<TerrainVertex> vertices;  // as built
+    std::vector<Run> sunlit;              // per chunk, its faces the still world leaves in the sun
+    Run shaded;                           // the other faces of every chunk
+    int sunDrawing = -1;                  // the sun's map they were sorted by
     bool seen = false;
   };
   Mesh& meshFor(const physics::Terrain& terrain, std::shared_ptr<const physics::Heightmap> map);
@@ -75,9 +81,8 @@ class TerrainPass {
 
   ShaderProgram m_program;        // the ground without the grain
   ShaderProgram m_nearProgram;    // with it (shaders/terrain_grain.glsl)
-  ShaderProgram m_shadedProgram;  // the same two reading the sun's shadow map
-  ShaderProgram m_nearShadedProgram;
-  std::string m_detailProblem;  // reported at the first draw; set before m_detail is made
+  ShaderProgram m_shadedProgram;  // with it, reading the sun's shadow map
+  std::string m_detailProblem;    // reported at the first draw; set before m_detail is made
   GlTexture m_detail;
   std::unordered_map<const physics::Terrain*, Mesh> m_meshes;
   std::vector<std::pair<float, size_t>> m_visible;  // distance, chunk index
