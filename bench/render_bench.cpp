@@ -10,8 +10,10 @@
 //      24-bit depth, depth test and back-face culling on), no game: no sky, no effects, no HUD;
 //   4. the raw floor: the same buffer and draw with a shader nothing can undercut, the
 //      view-projection and each triangle's own colour, unlit.
-// The game and the raw draws take turns in a few rounds, so that other work on the machine
-// weighs on them alike. Usage: render_bench [frames]   (default 200)
+// The game and the raw draws take turns in many short rounds, so that other work on the machine
+// weighs on them alike; besides the totals, the game's share of the raw limit is given as the
+// median of the rounds' own shares (with the middle half of them), which a burst of other work
+// during a few rounds does not move. Usage: render_bench [frames]   (default 200)
 #include "app/game_components.h"
 #include "level/dragon_counter.h"
 #include "level/gui_controller.h"
@@ -33,6 +35,7 @@
 #include "platform/store/memory_store.h"
 #include "platform/ui/ui_button.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,12 +45,13 @@
 #include <memory>
 #include <unistd.h>
 #include <variant>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kRounds = 5;
+constexpr int kRounds = 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -243,7 +247,12 @@ int main(int argc, char** argv) {
                                std::vector<std::string>{"shaders/lighting.glsl"}));
   const RawDraw bare(world, floorProgram());
   double renderSeconds = 0.0, stepSeconds = 0.0, rawSeconds = 0.0, floorSeconds = 0.0;
+  std::vector<double> shares;  // of each round: the raw draw's time over the game's
+  // Each side draws one untimed frame after the other's turn: what the switch costs is no part
+  // of either's speed.
   const auto timed = [](const RawDraw& draw, int n) {
+    draw.frame();
+    glFinish();
     const Clock::time_point from = Clock::now();
     for (int i = 0; i < n; ++i) {
       draw.frame();
@@ -253,6 +262,9 @@ int main(int argc, char** argv) {
   };
   for (int round = 0; round < kRounds; ++round) {
     const int share = frames * (round + 1) / kRounds - frames * round / kRounds;
+    const double renderBefore = renderSeconds;
+    renderer.drawFrame(world, kWidth, kHeight);
+    glFinish();
     for (int i = 0; i < share; ++i) {
       const Clock::time_point stepStart = Clock::now();
       world.step();
@@ -262,9 +274,15 @@ int main(int argc, char** argv) {
       renderSeconds += secondsSince(frameStart);
       stepSeconds += std::chrono::duration<double>(frameStart - stepStart).count();
     }
-    rawSeconds += timed(raw, share);
+    const double rawRound = timed(raw, share);
+    rawSeconds += rawRound;
     floorSeconds += timed(bare, share);
+    if (share > 0) shares.push_back(rawRound / (renderSeconds - renderBefore));
   }
+  std::sort(shares.begin(), shares.end());
+  const auto quantile = [&](double q) {
+    return shares[static_cast<size_t>(q * static_cast<double>(shares.size() - 1) + 0.5)];
+  };
   const double game = frames / renderSeconds;
   std::printf(
       "Level4 game: %d triangles drawn, %d draw calls: %.1f frames per second rendering, "
@@ -274,5 +292,9 @@ int main(int argc, char** argv) {
               raw.triangles(), frames / rawSeconds, game / (frames / rawSeconds));
   std::printf("raw floor:   unlit, %.1f frames per second (game %.2f of it)\n",
               frames / floorSeconds, game / (frames / floorSeconds));
+  if (!shares.empty()) {
+    std::printf("game / raw limit by round: median %.2f, middle half %.2f to %.2f, %zu rounds\n",
+                quantile(0.5), quantile(0.25), quantile(0.75), shares.size());
+  }
   return 0;
 }
