@@ -3,18 +3,11 @@ uniform sampler2D uDetail;  // textures/terrain/detail.png: grain, patches, crac
 in vec3 vColor;
 in vec4 vGrain;
 flat in float vRock;
-#ifdef SUN_SHADOW
-in vec3 vSunCoord;
-in vec3 vSunLight;
-#endif
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
   vec3 color = vColor;
-#ifdef SUN_SHADOW
-  color -= (1.0 - texture(uSunShadow, vSunCoord)) * vSunLight;
-#endif
   // The grain: tufts and gravel, cracks on rock, wind-blown snow. Only the ground near the eye
   // reads it (the program built with terrain_grain.glsl); farther off it has faded out.
 #ifdef TERRAIN_GRAIN
