@@ -52,6 +52,7 @@ Hunter::Hunter(engine::World& world, input::ScriptedInput& input, const HunterSe
       m_settings(settings),
       m_trace(trace),
       m_player(world.find("/Player")),
+      m_eye(world.find("/Player/camera")),
       m_random(settings.seed),
       m_width(world.app().screenWidth()),
       m_height(world.app().screenHeight()) {}
@@ -156,8 +157,7 @@ void Hunter::setZoom(int level) {
 }
 
 float Hunter::fieldOfView() const {
-  const engine::GameObject* camera = m_world.find("/Player/camera");
-  const auto* c = camera ? camera->getComponent<render::Camera>() : nullptr;
+  const auto* c = m_eye ? m_eye->getComponent<render::Camera>() : nullptr;
   return c ? c->fieldOfView : 60.0f;
 }
 
@@ -167,12 +167,12 @@ float Hunter::pixelsPerDegree() const {
 }
 
 float Hunter::yaw() const {
-  const engine::Vec3 f = m_world.find("/Player/camera")->transform().forward();
+  const engine::Vec3 f = m_eye->transform().forward();
   return glm::degrees(std::atan2(f.x, f.z));
 }
 
 float Hunter::pitch() const {
-  const engine::Vec3 f = m_world.find("/Player/camera")->transform().forward();
+  const engine::Vec3 f = m_eye->transform().forward();
   return glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)));
 }
 
@@ -223,7 +223,7 @@ glm::vec2 Hunter::gain() {
 // point of the landscape ahead.
 void Hunter::calibrate() {
   const int z = zoom();
-  const engine::Transform& camera = m_world.find("/Player/camera")->transform();
+  const engine::Transform& camera = m_eye->transform();
   const float drag = 0.02f * static_cast<float>(m_width);
   const glm::vec2 at(0.2f * static_cast<float>(m_width), 0.5f * static_cast<float>(m_height));
   auto stroke = [&](glm::vec2 by) {
@@ -274,7 +274,7 @@ void Hunter::play(long long maxFrames) {
   m_lastFrame = maxFrames;
   try {
     startMission();
-    if (!m_player || !m_world.find("/Player/camera")) return;
+    if (!m_player || !m_eye) return;
     float originYaw = yaw();
     const float originPitch = pitch();
     size_t view = 0;
@@ -304,7 +304,7 @@ void Hunter::play(long long maxFrames) {
 }
 
 engine::Vec3 Hunter::aimPoint(int frames) const {
-  const engine::Vec3 eye = m_world.find("/Player/camera")->transform().position();
+  const engine::Vec3 eye = m_eye->transform().position();
   engine::Vec3 p = m_track.point;
   // Two rounds: the flight time depends on where it will be.
   for (int i = 0; i < 2; ++i) {
@@ -336,7 +336,7 @@ void Hunter::engage(const Seen& first) {
       if (lostOnce || m_track.animal != animal) return;
       lostOnce = true;
       const engine::Vec3 p = aimPoint(0);
-      const engine::Vec3 d = p - m_world.find("/Player/camera")->transform().position();
+      const engine::Vec3 d = p - m_eye->transform().position();
       setZoom(0);
       turnTo(glm::degrees(std::atan2(d.x, d.z)),
              glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z))));

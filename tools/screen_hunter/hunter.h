@@ -89,6 +89,7 @@ class Hunter {
   HunterSettings m_settings;
   std::ostream* m_trace;
   const engine::GameObject* m_player = nullptr;
+  const engine::GameObject* m_eye = nullptr;  // the rig's view camera, turned by the look
   std::mt19937_64 m_random;
   long long m_frame = 0;
   long long m_lastFrame = 0;
