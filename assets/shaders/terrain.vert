@@ -12,7 +12,7 @@ layout(location = 3) in float aHeight;
 // The ground lit, with its patches and snow, through the fog; the near program's fragments add
 // the grain.
 out vec3 vColor;
-out vec4 vGrain;       // where the grain texture is read (xy), how strongly it shows (z), snow (w)
+out vec4 vGrain;       // where the grain lies, in 4 m units (xy), how strongly it shows (z), snow (w)
 flat out float vRock;  // 0 flat ground .. 1 a steep face
 
 void main() {
@@ -41,7 +41,7 @@ void main() {
   float snow = smoothstep(snowLine, snowLine + 0.1, aHeight);
   float fog = fogFactor(aPosition);
   vColor = mix(uFogColor, mix(bare * tint, snowy * snowTint, snow), fog);
-  // The grain repeats every 4 m and fades out before it would shimmer, at kGrainReach metres.
+  // The grain fades out before it would shimmer, at kGrainReach metres.
   float distance = length(aPosition - uCameraPosition);
   vGrain = vec4(aPosition.xz * 0.25, (1.0 - smoothstep(15.0, kGrainReach, distance)) * fog, snow);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);

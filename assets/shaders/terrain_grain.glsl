@@ -1,3 +1,3 @@
-// Included before terrain.vert and terrain.frag for the ground near the eye: the fragments read
-// the grain of the detail texture there. The program without it draws the rest of the ground.
+// Included before terrain.vert and terrain.frag for the ground near the eye: the fragments work
+// out the grain there. The program without it draws the rest of the ground.
 #define TERRAIN_GRAIN
