@@ -3,5 +3,5 @@ in vec3 vSunCoord;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-  fragColor = vec4(vec3(texture(uSunShadow, vSunCoord)), 1.0);
+  fragColor = vec4(vec3(sunLight(vSunCoord)), 1.0);
 }

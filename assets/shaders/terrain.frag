@@ -29,7 +29,7 @@ float valueNoise(vec2 p) {
 void main() {
   vec3 color = vColor;
 #ifdef SUN_SHADOW
-  color -= (1.0 - texture(uSunShadow, vSunCoord)) * vSunLight;
+  color -= (1.0 - sunLight(vSunCoord)) * vSunLight;
 #endif
   // The grain: tufts and gravel, cracks on rock, wind-blown snow. Only the ground near the eye
   // has it (the program built with terrain_grain.glsl); farther off it has faded out. Grass

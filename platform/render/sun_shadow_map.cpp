@@ -55,18 +55,15 @@ SunShadowMap::SunShadowMap(const engine::Assets& assets)
     : m_program(assets, "shaders/sun_depth.vert", "shaders/sun_depth.frag"),
       m_maskProgram(assets, "shaders/sun_mask.vert", "shaders/sun_mask.frag",
                     {"shaders/sun_shadow.glsl"}),
-      m_depth(makeTexture()) {
-  glBindTexture(GL_TEXTURE_2D, m_depth.id());
-  // 16 bits hold the depth of a few hundred metres to a couple of centimetres.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kSize, kSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_SHORT, nullptr);
-  // Linear with the comparison: the four nearest texels' verdicts blended, a softer rim.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      m_packed(makeTexture()) {
+  // A colour texture rather than a depth one: the software rasteriser finishes all the frame
+  // drawn so far before a draw that samples a depth texture, every frame.
+  glBindTexture(GL_TEXTURE_2D, m_packed.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, kSize, kSize, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D, 0);
 
   GLint drawBinding = 0, readBinding = 0;
@@ -76,10 +73,7 @@ SunShadowMap::SunShadowMap(const engine::Assets& assets)
   glGenFramebuffers(1, &framebuffer);
   m_framebuffer = GlFramebuffer(framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depth.id(), 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_packed.id(), 0);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawBinding));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBinding));
@@ -174,12 +168,28 @@ void SunShadowMap::draw(const std::vector<glm::vec3>& points, glm::vec3 towardsS
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBinding);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.id());
+  // The depth test's buffer lives only while the map is drawn: 16 bits hold the depth of a few
+  // hundred metres to a couple of centimetres.
+  const GlRenderbuffer depth = makeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kSize, kSize);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.id());
+  if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+      status != GL_FRAMEBUFFER_COMPLETE) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawBinding));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBinding));
+    throw RenderError("the sun's shadow map has no depth test (framebuffer status " +
+                      std::to_string(status) + ")");
+  }
   glViewport(0, 0, kSize, kSize);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // Cleared to beyond the farthest depth: where nothing stands the sun reaches.
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The slope's depth change across a texel, and a little more, keeps lit faces out of their
   // own shadow.
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -198,6 +208,7 @@ void SunShadowMap::draw(const std::vector<glm::vec3>& points, glm::vec3 towardsS
   glBindVertexArray(0);
 
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawBinding));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBinding));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -291,7 +302,7 @@ bool SunShadowMap::shades(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 norma
 
 void SunShadowMap::bind(const ShaderProgram& program) const {
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, m_depth.id());
+  glBindTexture(GL_TEXTURE_2D, m_packed.id());
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(program.uniform("uSunShadow"), 1);
   glUniformMatrix4fv(program.uniform("uSunMatrix"), 1, GL_FALSE, glm::value_ptr(m_sunMatrix));

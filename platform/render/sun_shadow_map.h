@@ -61,7 +61,7 @@ class SunShadowMap {
 
   ShaderProgram m_program;
   ShaderProgram m_maskProgram;
-  GlTexture m_depth;
+  GlTexture m_packed;  // the depths, packed into red and green
   GlFramebuffer m_framebuffer;
   glm::mat4 m_sunMatrix{0.0f};  // zero while empty: every lookup lands on a cleared texel
   std::uint64_t m_signature = 0;
