@@ -16,6 +16,11 @@ vec3 shade(vec3 albedo, vec3 normal) {
   return albedo * (uAmbient * sky + uSunColor * sun);
 }
 
+// The sun's part of shade(albedo, normal): what a shadow takes away.
+vec3 sunShare(vec3 albedo, vec3 normal) {
+  return albedo * uSunColor * max(dot(normal, uSunDirection), 0.0);
+}
+
 // How much of a colour at this distance comes through the fog: 1 all, 0 none.
 float fogFactor(vec3 worldPosition) {
   float d = uFogDensity * length(worldPosition - uCameraPosition);

@@ -1,6 +1,10 @@
 in vec3 vColor;
 in vec4 vGrain;
 flat in float vRock;
+#ifdef SUN_SHADOW
+in vec3 vSunCoord;
+in vec3 vSunLight;
+#endif
 
 layout(location = 0) out vec4 fragColor;
 
@@ -24,6 +28,9 @@ float valueNoise(vec2 p) {
 
 void main() {
   vec3 color = vColor;
+#ifdef SUN_SHADOW
+  color -= (1.0 - sunLight(vSunCoord)) * vSunLight;
+#endif
   // The grain: tufts and gravel, cracks on rock, wind-blown snow. Only the ground near the eye
   // has it (the program built with terrain_grain.glsl); farther off it has faded out. Grass
   // and gravel are two octaves a few centimetres across, as the detail texture's red channel;

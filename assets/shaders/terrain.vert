@@ -3,6 +3,7 @@ uniform float uSnow;        // 0 no snow .. 1 snow on all but the steep rock
 uniform sampler2D uDetail;  // textures/terrain/detail.png: grain, patches, cracks, broad
 
 const float kGrainReach = 45.0;  // metres; TerrainPass::kGrainReach
+const vec3 kSnow = vec3(0.7, 0.74, 0.8);
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;  // the face's
@@ -14,12 +15,16 @@ layout(location = 3) in float aHeight;
 out vec3 vColor;
 out vec4 vGrain;       // where the grain lies, in 4 m units (xy), how strongly it shows (z), snow (w)
 flat out float vRock;  // 0 flat ground .. 1 a steep face
+#ifdef SUN_SHADOW
+out vec3 vSunCoord;
+out vec3 vSunLight;  // the sun's part of vColor
+#endif
 
 void main() {
   vec3 bare = shade(aColor, aNormal);
   // Snow never sticks to steep faces.
   float holds = smoothstep(0.6, 0.8, aNormal.y) * step(0.001, uSnow);
-  vec3 snowy = mix(bare, shade(vec3(0.7, 0.74, 0.8), aNormal), holds);
+  vec3 snowy = mix(bare, shade(kSnow, aNormal), holds);
   vRock = smoothstep(0.82, 0.65, aNormal.y);
 
   // Patches every 80 m and broad shades every 211 m (odd lengths, so the repeats never line
@@ -41,6 +46,11 @@ void main() {
   float snow = smoothstep(snowLine, snowLine + 0.1, aHeight);
   float fog = fogFactor(aPosition);
   vColor = mix(uFogColor, mix(bare * tint, snowy * snowTint, snow), fog);
+#ifdef SUN_SHADOW
+  vec3 albedo = mix(aColor * tint, mix(aColor, kSnow, holds) * snowTint, snow);
+  vSunLight = fog * sunShare(albedo, aNormal);
+  vSunCoord = sunShadowCoord(aPosition, aNormal);
+#endif
   // The grain fades out before it would shimmer, at kGrainReach metres.
   float distance = length(aPosition - uCameraPosition);
   vGrain = vec4(aPosition.xz * 0.25, (1.0 - smoothstep(15.0, kGrainReach, distance)) * fog, snow);

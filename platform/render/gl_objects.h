@@ -49,6 +49,7 @@ using GlRenderbuffer = GlHandle<deleteRenderbuffer>;
 GlBuffer makeBuffer();
 GlVertexArray makeVertexArray();
 GlTexture makeTexture();
+GlRenderbuffer makeRenderbuffer();
 
 // An RGBA8 texture of `pixels` (rows top to bottom, or null for uninitialised), linear filtered,
 // clamped at the edges.

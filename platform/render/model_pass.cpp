@@ -31,11 +31,6 @@ int kindIndex(anim::ShapeKind kind) {
   return -1;
 }
 
-glm::mat4 partModel(const anim::ModelPart& part) {
-  const glm::mat4 world = part.gameObject().transform().localToWorld();
-  return glm::scale(glm::translate(world, part.offset), part.size);
-}
-
 glm::vec4 partColor(const anim::ModelPart& part) {
   return {part.color.r, part.color.g, part.color.b, part.color.a};
 }
@@ -48,6 +43,11 @@ bool inView(const glm::mat4& model, const Frustum& frustum) {
 }
 
 }  // namespace
+
+glm::mat4 partModel(const anim::ModelPart& part) {
+  const glm::mat4 world = part.gameObject().transform().localToWorld();
+  return glm::scale(glm::translate(world, part.offset), part.size);
+}
 
 bool shapeInstance(const glm::mat4& model, glm::vec4 color, PartInstance& out) {
   out.model = model;

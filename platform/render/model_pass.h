@@ -27,6 +27,8 @@ struct ShapeInstance {
   PartInstance instance;
 };
 
+// A part's world matrix: its object's, then its offset and size applied to the unit shape.
+glm::mat4 partModel(const anim::ModelPart& part);
 // The instance of a part: its object's world matrix, then its offset and size applied to the
 // unit shape. False for a part with a degenerate (zero-size) matrix, which draws nothing.
 bool partInstance(const anim::ModelPart& part, PartInstance& out);

@@ -12,6 +12,7 @@
 #include "platform/render/shadow_pass.h"
 #include "platform/render/sky_bound.h"
 #include "platform/render/sky_pass.h"
+#include "platform/render/sun_shadow_map.h"
 #include "platform/render/terrain_pass.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/ui_batch.h"
@@ -44,6 +45,7 @@ struct Renderer::Passes {
         water(assets),
         models(assets),
         shadows(assets),
+        sun(assets),
         effects(assets),
         batch(assets),
         ui(assets, textures, batch) {}
@@ -55,6 +57,7 @@ struct Renderer::Passes {
   WaterPass water;
   ModelPass models;
   ShadowPass shadows;
+  SunShadowMap sun;
   EffectsPass effects;
   UiBatch batch;
   UiPass ui;
@@ -83,6 +86,10 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
         appendBulletBody(p.bullets, *tracer, tracer->transform().localToWorld());
     }
   }
+  static const std::vector<physics::Terrain*> kNoTerrains;
+  const auto* system = world.system<physics::PhysicsSystem>();
+  const std::vector<physics::Terrain*>& terrains = system ? system->terrains() : kNoTerrains;
+  p.sun.update(p.snapshot.stillParts(), terrains, lighting.sunDirection);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -90,15 +97,13 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
   glFrontFace(GL_CW);
   // The grass first: the depth test then spares the ground's costlier shading under its blades.
   p.grass.draw(p.snapshot.groundCovers(), view, now, stats.triangles, stats.drawCalls);
-  p.terrain.draw(world, view, stats.triangles, stats.drawCalls);
+  p.terrain.draw(world, view, p.sun, stats.triangles, stats.drawCalls);
   p.models.draw(p.snapshot.parts(), p.bullets, view, stats.triangles, stats.drawCalls);
   p.water.draw(p.snapshot.waters(), view, now, p.terrain.detail(), stats.triangles,
                stats.drawCalls);
   glDisable(GL_CULL_FACE);
-  static const std::vector<physics::Terrain*> kNoTerrains;
-  const auto* system = world.system<physics::PhysicsSystem>();
-  const std::vector<physics::Terrain*>& terrains = system ? system->terrains() : kNoTerrains;
-  p.shadows.draw(p.snapshot.parts(), terrains, view, stats.triangles, stats.drawCalls);
+  // What stands still already shades the ground through the sun's map.
+  p.shadows.draw(p.snapshot.movingParts(), terrains, view, stats.triangles, stats.drawCalls);
   // The sky only in the rows above the lowest it can reach past the ground.
   const int skyRow = p.skyBound.lowestRow(terrains, camera, view, height);
   if (skyRow < height) {

@@ -1,7 +1,8 @@
 // The game's OpenGL 3.3 renderer (shaders also valid as OpenGL ES 3.0). Each frame, in order:
-// the grass around the camera, every enabled terrain (its chunks in view, nearest first), the
+// the sun's shadow map of the still world when that changed (sun_shadow_map.h), the grass around
+// the camera, every enabled terrain (its chunks in view, nearest first), the
 // model parts in view (instanced per shape kind) with the bullets' bodies when the camera draws
-// tracers, the water surfaces, the sky where they
+// tracers, the water surfaces, the soft shadows of the parts that move, the sky where they
 // left the screen uncovered, the glowing effects (muzzle flashes; tracers when the camera draws
 // them), then the 2D batch: the scope when the camera is zoomed in narrower than 40 degrees (lit
 // by the shooter's own muzzle flash; its glass where the scene's ui::ScopeRing puts it), the

@@ -1,6 +1,7 @@
 #include "platform/render/scene_snapshot.h"
 
 #include "platform/engine/world.h"
+#include "platform/physics/components/collider.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen_picture.h"
 #include "platform/ui/ui_button.h"
@@ -11,13 +12,15 @@ void SceneSnapshot::gather(const engine::World& world) {
   m_camera = nullptr;
   m_cameraIsMain = false;
   m_parts.clear();
+  m_stillParts.clear();
+  m_movingParts.clear();
   m_groundCovers.clear();
   m_waters.clear();
   m_flashes.clear();
   m_tracers.clear();
   m_puffs.clear();
   m_ui.clear();
-  for (const auto& root : world.roots()) visit(*root);
+  for (const auto& root : world.roots()) visit(*root, true);
 }
 
 void SceneSnapshot::consider(const Camera& camera) {
@@ -30,13 +33,34 @@ void SceneSnapshot::consider(const Camera& camera) {
   m_cameraIsMain = isMain;
 }
 
-void SceneSnapshot::visit(const engine::GameObject& object) {
+namespace {
+
+// Whether the object carries only what never moves it: model parts and colliders (which move
+// only with a rigid body). Any other component (an animal's controller, its animation, a rigid
+// body) might.
+bool staysPut(const engine::GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (!dynamic_cast<const anim::ModelPart*>(c.get()) &&
+        !dynamic_cast<const physics::Collider*>(c.get())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void SceneSnapshot::visit(const engine::GameObject& object, bool still) {
   if (object.isDestroyed() || !object.activeSelf()) return;
+  still = still && staysPut(object);
   for (const auto& c : object.components()) {
     if (c->isDestroyed() || !c->enabled()) continue;
     const engine::Component* component = c.get();
     if (const auto* part = dynamic_cast<const anim::ModelPart*>(component)) {
-      if (part->shape != anim::ShapeKind::None) m_parts.push_back(part);
+      if (part->shape != anim::ShapeKind::None) {
+        m_parts.push_back(part);
+        (still ? m_stillParts : m_movingParts).push_back(part);
+      }
     } else if (const auto* camera = dynamic_cast<const Camera*>(component)) {
       consider(*camera);
     } else if (const auto* cover = dynamic_cast<const GroundCover*>(component)) {
@@ -59,7 +83,7 @@ void SceneSnapshot::visit(const engine::GameObject& object) {
       m_ui.push_back({UiElement::Kind::Picture, component});
     }
   }
-  for (const auto& child : object.children()) visit(*child);
+  for (const auto& child : object.children()) visit(*child, still);
 }
 
 }  // namespace render

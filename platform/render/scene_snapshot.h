@@ -1,7 +1,7 @@
 // What one frame draws, gathered in one walk over the active objects in scene order: the camera
-// to look through, the model parts, the grass and water, the muzzle flashes, tracers and impact
-// puffs, and the retained-UI elements and screen pictures. Reused from frame to frame so
-// gathering allocates nothing once the vectors have grown.
+// to look through, the model parts (split into the still ones and those that may move), the grass
+// and water, the muzzle flashes, tracers and impact puffs, and the retained-UI elements and screen
+// pictures. Reused from frame to frame so gathering allocates nothing once the vectors have grown.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
@@ -36,6 +36,11 @@ class SceneSnapshot {
   // Null when the scene has no enabled camera.
   const Camera* camera() const { return m_camera; }
   const std::vector<const anim::ModelPart*>& parts() const { return m_parts; }
+  // The parts of `parts()` under no object (themselves included) that carries anything but model
+  // parts and colliders: trees, rocks, bushes. Nothing moves them.
+  const std::vector<const anim::ModelPart*>& stillParts() const { return m_stillParts; }
+  // The others: animals, the rifle, ragdolls.
+  const std::vector<const anim::ModelPart*>& movingParts() const { return m_movingParts; }
   const std::vector<const GroundCover*>& groundCovers() const { return m_groundCovers; }
   const std::vector<const WaterSurface*>& waters() const { return m_waters; }
   const std::vector<const MuzzleFlash*>& flashes() const { return m_flashes; }
@@ -44,12 +49,14 @@ class SceneSnapshot {
   const std::vector<UiElement>& ui() const { return m_ui; }
 
  private:
-  void visit(const engine::GameObject& object);
+  void visit(const engine::GameObject& object, bool still);
   void consider(const Camera& camera);
 
   const Camera* m_camera = nullptr;
   bool m_cameraIsMain = false;
   std::vector<const anim::ModelPart*> m_parts;
+  std::vector<const anim::ModelPart*> m_stillParts;
+  std::vector<const anim::ModelPart*> m_movingParts;
   std::vector<const GroundCover*> m_groundCovers;
   std::vector<const WaterSurface*> m_waters;
   std::vector<const MuzzleFlash*> m_flashes;

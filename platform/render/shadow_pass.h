@@ -1,7 +1,7 @@
-// Draws the soft shadows (contact_shadows.h) of the model parts in view over the ground already
-// drawn: depth-tested against it, writing no depth, each patch darkening what lies under it, so
-// the animals, trees and rocks standing in a patch stay lit. Patches fade with the fog as the
-// ground does.
+// Draws the soft shadows (contact_shadows.h) of the given model parts in view over the ground
+// already drawn: depth-tested against it, writing no depth, each patch darkening what lies under
+// it, so the animals, trees and rocks standing in a patch stay lit. Patches fade with the fog as
+// the ground does.
 #pragma once
 
 #include "platform/animation/components/model_part.h"

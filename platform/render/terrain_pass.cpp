@@ -65,6 +65,9 @@ TerrainPass::TerrainPass(const engine::Assets& assets)
     : m_program(assets, "shaders/terrain.vert", "shaders/terrain.frag", {"shaders/lighting.glsl"}),
       m_nearProgram(assets, "shaders/terrain.vert", "shaders/terrain.frag",
                     {"shaders/lighting.glsl", "shaders/terrain_grain.glsl"}),
+      m_shadedProgram(
+          assets, "shaders/terrain.vert", "shaders/terrain.frag",
+          {"shaders/lighting.glsl", "shaders/sun_shadow.glsl", "shaders/terrain_grain.glsl"}),
       m_detail(groundDetailTexture(assets, m_detailProblem)) {}
 
 TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
@@ -74,28 +77,56 @@ TerrainPass::Mesh& TerrainPass::meshFor(const physics::Terrain& terrain,
   if (mesh.map == map && mesh.corner == corner && mesh.vao) return mesh;
 
   TerrainMesh built = buildTerrainMesh(*map, corner);
-  const std::vector<TerrainVertex>& vertices = built.vertices;
   mesh.map = std::move(map);
   mesh.corner = corner;
   mesh.vao = makeVertexArray();
   mesh.vbo = makeBuffer();
   mesh.chunks = std::move(built.chunks);
+  mesh.vertices = std::move(built.vertices);
+  mesh.sunlit.clear();
+  for (const TerrainChunk& chunk : mesh.chunks) mesh.sunlit.push_back({chunk.first, chunk.count});
+  mesh.shaded = {};
+  mesh.sunDrawing = -1;
   glBindVertexArray(mesh.vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
-  uploadTerrainVertices(vertices);
+  uploadTerrainVertices(mesh.vertices);
   glBindVertexArray(0);
   return mesh;
 }
 
-void TerrainPass::use(const ShaderProgram& program, const WorldView& view) const {
+void TerrainPass::sortForSun(Mesh& mesh, const SunShadowMap& sun) {
+  std::vector<TerrainVertex> sunlit, shaded;
+  sunlit.reserve(mesh.vertices.size());
+  for (size_t i = 0; i < mesh.chunks.size(); ++i) {
+    const TerrainChunk& chunk = mesh.chunks[i];
+    mesh.sunlit[i].first = static_cast<int>(sunlit.size());
+    for (int v = chunk.first; v < chunk.first + chunk.count; v += 3) {
+      const TerrainVertex* t = &mesh.vertices[static_cast<size_t>(v)];
+      std::vector<TerrainVertex>& into =
+          sun.shades(t[0].position, t[1].position, t[2].position, t[0].normal) ? shaded : sunlit;
+      into.insert(into.end(), t, t + 3);
+    }
+    mesh.sunlit[i].count = static_cast<int>(sunlit.size()) - mesh.sunlit[i].first;
+  }
+  mesh.shaded = {static_cast<int>(sunlit.size()), static_cast<int>(shaded.size())};
+  sunlit.insert(sunlit.end(), shaded.begin(), shaded.end());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.id());
+  glBufferSubData(GL_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(sunlit.size() * sizeof(TerrainVertex)), sunlit.data());
+  mesh.sunDrawing = sun.drawings();
+}
+
+void TerrainPass::use(const ShaderProgram& program, const WorldView& view,
+                      const SunShadowMap& sun) const {
   program.use();
   setLightingUniforms(program, view);
   glUniform1f(program.uniform("uSnow"), view.lighting.snow);
   bindGroundDetail(program, m_detail);
+  sun.bind(program);
 }
 
-void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangles,
-                       int& drawCalls) {
+void TerrainPass::draw(engine::World& world, const WorldView& view, const SunShadowMap& sun,
+                       int& triangles, int& drawCalls) {
   for (auto& [terrain, mesh] : m_meshes) mesh.seen = false;
   if (!m_detailProblem.empty()) world.log().write(std::exchange(m_detailProblem, {}));
   const auto* system = world.system<physics::PhysicsSystem>();
@@ -107,24 +138,34 @@ void TerrainPass::draw(engine::World& world, const WorldView& view, int& triangl
       if (!field || !field->heightmap) continue;
       Mesh& mesh = meshFor(*terrain, field->heightmap);
       mesh.seen = true;
+      if (mesh.sunDrawing != sun.drawings()) sortForSun(mesh, sun);
       m_visible.clear();
-      for (const TerrainChunk& chunk : mesh.chunks) {
+      for (size_t i = 0; i < mesh.chunks.size(); ++i) {
+        const TerrainChunk& chunk = mesh.chunks[i];
         if (!view.frustum.seesBox(chunk.low, chunk.high)) continue;
         const glm::vec3 nearest = glm::clamp(view.eye, chunk.low, chunk.high);
-        m_visible.emplace_back(glm::distance(nearest, view.eye), &chunk);
+        m_visible.emplace_back(glm::distance(nearest, view.eye), i);
       }
       std::sort(m_visible.begin(), m_visible.end(),
                 [](const auto& a, const auto& b) { return a.first < b.first; });
       glBindVertexArray(mesh.vao.id());
       const ShaderProgram* inUse = nullptr;
-      for (const auto& [distance, chunk] : m_visible) {
+      for (const auto& [distance, i] : m_visible) {
+        const Mesh::Run& run = mesh.sunlit[i];
+        if (run.count == 0) continue;
         const ShaderProgram& program = distance < kGrainReach ? m_nearProgram : m_program;
         if (inUse != &program) {
-          use(program, view);
+          use(program, view, sun);
           inUse = &program;
         }
-        glDrawArrays(GL_TRIANGLES, chunk->first, chunk->count);
-        triangles += chunk->count / 3;
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        triangles += run.count / 3;
+        ++drawCalls;
+      }
+      if (mesh.shaded.count > 0) {
+        use(m_shadedProgram, view, sun);
+        glDrawArrays(GL_TRIANGLES, mesh.shaded.first, mesh.shaded.count);
+        triangles += mesh.shaded.count / 3;
         ++drawCalls;
       }
     }

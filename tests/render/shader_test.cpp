@@ -154,6 +154,10 @@ const Program kPrograms[] = {
     {"terrain.vert", "terrain.frag", {"lighting.glsl", "terrain_grain.glsl"}},
     {"grass.vert", "grass.frag", {"lighting.glsl"}},
     {"water.vert", "water.frag", {"lighting.glsl"}},
+    {"terrain.vert", "terrain.frag", {"lighting.glsl", "sun_shadow.glsl"}},
+    {"terrain.vert", "terrain.frag", {"lighting.glsl", "sun_shadow.glsl", "terrain_grain.glsl"}},
+    {"sun_depth.vert", "sun_depth.frag", {}},
+    {"sun_mask.vert", "sun_mask.frag", {"sun_shadow.glsl"}},
 };
 
 class ShaderValidation : public testing::Test {
