@@ -103,7 +103,7 @@ float Renderer::drawWorld(engine::World& world, const Camera& camera, int width,
                stats.drawCalls);
   glDisable(GL_CULL_FACE);
   // What stands still already shades the ground through the sun's map.
-  p.shadows.draw(p.snapshot.movingParts(), terrains, view, stats.triangles, stats.drawCalls);
+  p.shadows.draw(p.snapshot.patchParts(), terrains, view, stats.triangles, stats.drawCalls);
   // The sky only in the rows above the lowest it can reach past the ground.
   const int skyRow = p.skyBound.lowestRow(terrains, camera, view, height);
   if (skyRow < height) {

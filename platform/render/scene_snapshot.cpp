@@ -13,14 +13,14 @@ void SceneSnapshot::gather(const engine::World& world) {
   m_cameraIsMain = false;
   m_parts.clear();
   m_stillParts.clear();
-  m_movingParts.clear();
+  m_patchParts.clear();
   m_groundCovers.clear();
   m_waters.clear();
   m_flashes.clear();
   m_tracers.clear();
   m_puffs.clear();
   m_ui.clear();
-  for (const auto& root : world.roots()) visit(*root, true);
+  for (const auto& root : world.roots()) visit(*root, true, false);
 }
 
 void SceneSnapshot::consider(const Camera& camera) {
@@ -48,18 +48,30 @@ bool staysPut(const engine::GameObject& object) {
   return true;
 }
 
+bool carriesCamera(const engine::GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (dynamic_cast<const Camera*>(c.get())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void SceneSnapshot::visit(const engine::GameObject& object, bool still) {
+void SceneSnapshot::visit(const engine::GameObject& object, bool still, bool carried) {
   if (object.isDestroyed() || !object.activeSelf()) return;
   still = still && staysPut(object);
+  carried = carried || carriesCamera(object);
   for (const auto& c : object.components()) {
     if (c->isDestroyed() || !c->enabled()) continue;
     const engine::Component* component = c.get();
     if (const auto* part = dynamic_cast<const anim::ModelPart*>(component)) {
       if (part->shape != anim::ShapeKind::None) {
         m_parts.push_back(part);
-        (still ? m_stillParts : m_movingParts).push_back(part);
+        if (still) {
+          m_stillParts.push_back(part);
+        } else if (!carried) {
+          m_patchParts.push_back(part);
+        }
       }
     } else if (const auto* camera = dynamic_cast<const Camera*>(component)) {
       consider(*camera);
@@ -83,7 +95,7 @@ void SceneSnapshot::visit(const engine::GameObject& object, bool still) {
       m_ui.push_back({UiElement::Kind::Picture, component});
     }
   }
-  for (const auto& child : object.children()) visit(*child, still);
+  for (const auto& child : object.children()) visit(*child, still, carried);
 }
 
 }  // namespace render

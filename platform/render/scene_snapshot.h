@@ -1,7 +1,8 @@
 // What one frame draws, gathered in one walk over the active objects in scene order: the camera
-// to look through, the model parts (split into the still ones and those that may move), the grass
-// and water, the muzzle flashes, tracers and impact puffs, and the retained-UI elements and screen
-// pictures. Reused from frame to frame so gathering allocates nothing once the vectors have grown.
+// to look through, the model parts (and of them the still ones and the moving ones that lay soft
+// shadows), the grass and water, the muzzle flashes, tracers and impact puffs, and the retained-UI
+// elements and screen pictures. Reused from frame to frame so gathering allocates nothing once the
+// vectors have grown.
 #pragma once
 
 #include "platform/animation/components/model_part.h"
@@ -39,8 +40,9 @@ class SceneSnapshot {
   // The parts of `parts()` under no object (themselves included) that carries anything but model
   // parts and colliders: trees, rocks, bushes. Nothing moves them.
   const std::vector<const anim::ModelPart*>& stillParts() const { return m_stillParts; }
-  // The others: animals, the rifle, ragdolls.
-  const std::vector<const anim::ModelPart*>& movingParts() const { return m_movingParts; }
+  // The others that lay soft shadows (animals, ragdolls): all but those a camera carries (the
+  // rifle in the player's hands, whose patch would lie on the ground with no body beside it).
+  const std::vector<const anim::ModelPart*>& patchParts() const { return m_patchParts; }
   const std::vector<const GroundCover*>& groundCovers() const { return m_groundCovers; }
   const std::vector<const WaterSurface*>& waters() const { return m_waters; }
   const std::vector<const MuzzleFlash*>& flashes() const { return m_flashes; }
@@ -49,14 +51,14 @@ class SceneSnapshot {
   const std::vector<UiElement>& ui() const { return m_ui; }
 
  private:
-  void visit(const engine::GameObject& object, bool still);
+  void visit(const engine::GameObject& object, bool still, bool carried);
   void consider(const Camera& camera);
 
   const Camera* m_camera = nullptr;
   bool m_cameraIsMain = false;
   std::vector<const anim::ModelPart*> m_parts;
   std::vector<const anim::ModelPart*> m_stillParts;
-  std::vector<const anim::ModelPart*> m_movingParts;
+  std::vector<const anim::ModelPart*> m_patchParts;
   std::vector<const GroundCover*> m_groundCovers;
   std::vector<const WaterSurface*> m_waters;
   std::vector<const MuzzleFlash*> m_flashes;

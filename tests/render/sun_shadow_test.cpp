@@ -20,7 +20,7 @@ bool holds(const std::vector<const anim::ModelPart*>& parts, const anim::ModelPa
   return std::find(parts.begin(), parts.end(), part) != parts.end();
 }
 
-TEST(SunShadowParts, TreesAndRocksStandStillAnimalsAndTheRifleMove) {
+TEST(SunShadowParts, TreesAndRocksStandStillAnimalsAndTheRifleMoveOnlyAnimalsLayPatches) {
   RenderWorld world(RenderWorld::Drawing::Off);
   world.load("Level4", {"Wolflevel1"});
   render::SceneSnapshot snapshot;
@@ -28,19 +28,22 @@ TEST(SunShadowParts, TreesAndRocksStandStillAnimalsAndTheRifleMove) {
   struct Case {
     const char* path;
     bool still;
+    bool laysPatch;  // a soft shadow of its own
   };
-  for (const Case& c : {Case{"/WoodsWest/Tree1/Crown", true}, Case{"/Ground/Bush1/Crown", true},
-                        Case{"/wolf1", false}, Case{"/Player", false}}) {
+  for (const Case& c :
+       {Case{"/WoodsWest/Tree1/Crown", true, false}, Case{"/Ground/Bush1/Crown", true, false},
+        Case{"/wolf1", false, true}, Case{"/Player", false, false}}) {
     std::vector<anim::ModelPart*> parts;
     world.object(c.path).getComponentsInChildren(parts);
     ASSERT_FALSE(parts.empty()) << c.path;
     for (const anim::ModelPart* part : parts) {
       if (part->shape == anim::ShapeKind::None) continue;
       EXPECT_EQ(holds(snapshot.stillParts(), part), c.still) << c.path;
-      EXPECT_EQ(holds(snapshot.movingParts(), part), !c.still) << c.path;
+      EXPECT_EQ(holds(snapshot.patchParts(), part), c.laysPatch) << c.path;
     }
   }
-  EXPECT_EQ(snapshot.stillParts().size() + snapshot.movingParts().size(), snapshot.parts().size());
+  EXPECT_LT(snapshot.stillParts().size() + snapshot.patchParts().size(), snapshot.parts().size())
+      << "the rifle's parts are in neither";
 }
 
 class SunShadow : public testing::Test {
