@@ -7,7 +7,6 @@ uniform mat4 uSunMatrix;  // world to the map: x, y its texture coordinates, z t
 // The depth, packed into red (its 255ths) and green (what is left, in 255ths of those), read
 // texel by texel: a filter would blend the packed parts, not the depths.
 uniform highp sampler2D uSunShadow;
-const float kSunShadowSize = 2048.0;  // SunShadowMap::kSize
 
 // A point is looked up this far off its face, so the face never shadows itself where the map's
 // texels slant across it.
@@ -24,9 +23,10 @@ float sunReaches(vec4 stored, float depth) {
 // 1 where the sun reaches `coord` (from sunShadowCoord), 0 in the shadow: the four nearest
 // texels' verdicts blended, so a shadow's rim is soft across a texel rather than stepped.
 float sunLight(vec3 coord) {
-  vec2 at = coord.xy * kSunShadowSize - 0.5;
+  vec2 size = vec2(textureSize(uSunShadow, 0));
+  vec2 at = coord.xy * size - 0.5;
   vec2 blend = fract(at);
-  vec2 texel = (floor(at) + 0.5) * (1.0 / kSunShadowSize);
+  vec2 texel = (floor(at) + 0.5) / size;
   float low = mix(sunReaches(texture(uSunShadow, texel), coord.z),
                   sunReaches(textureOffset(uSunShadow, texel, ivec2(1, 0)), coord.z), blend.x);
   float high = mix(sunReaches(textureOffset(uSunShadow, texel, ivec2(0, 1)), coord.z),

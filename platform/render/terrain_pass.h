@@ -3,10 +3,11 @@
 // are gone are dropped at the end of the frame. Of each mesh only the chunks in the view are
 // drawn, nearest first, so the depth test spares the hidden ground behind the hills its shading.
 // The ground's detail texture (textures/terrain/detail.png, made by tools/make_terrain) tiles
-// over every terrain, its fine grain only on the chunks near the eye (a second program, since
-// the software rasteriser pays for a texture read on every pixel drawn); when it cannot be read
-// the ground is drawn plain and the world's log says why once. For the same reason only the
-// faces that the still world shades somewhere (SunShadowMap::shades) read the sun's shadow map:
+// over every terrain, read at the vertices for its patches; when it cannot be read the ground is
+// drawn plain and the world's log says why once. The fine grain is worked out per pixel, and
+// only on the chunks near the eye (a second program). The software rasteriser pays for a
+// texture read on every pixel drawn, so only the faces that the still world shades somewhere
+// (SunShadowMap::shades) read the sun's shadow map:
 // they are taken out of their chunks into one run at the end of the buffer, drawn in one call
 // (with the grain, which fades out by itself beyond its reach), and sorted out again whenever
 // the map is drawn anew.
